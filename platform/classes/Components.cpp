@@ -154,10 +154,12 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 }
 
 void TComponent::DestroyComponents() {
-  // Last created goes first.
+  // Last created goes first; those still here forget it before it goes,
+  // so no destructor reaches a freed sibling.
   while (!components_.empty()) {
     TComponent* c = components_.back();
     Remove(c);
+    Notification(c, opRemove);
     c->Free();
   }
 }

@@ -75,7 +75,7 @@ void TWriter::FlushBuffer() {
   }
 }
 
-inline void TWriter::writeByte(uint8_t b) {
+void TWriter::writeByte(uint8_t b) {
   if (bufPos_ == kBufSize) FlushBuffer();
   buf_[size_t(bufPos_++)] = b;
 }
@@ -305,7 +305,7 @@ void TReader::fillBuffer() {
   if (bufEnd_ == 0) throw EReadError(consts::SReadError);
 }
 
-inline uint8_t TReader::readByte() {
+uint8_t TReader::readByte() {
   if (bufPos_ == bufEnd_) fillBuffer();
   return buf_[size_t(bufPos_++)];
 }
@@ -634,7 +634,7 @@ void TReader::ReadRootComponent(TComponent* Root) {
     readComponentData(Root);
     for (const Fixup& f : fixups_) {
       TComponent* c = Root->FindComponent(f.Name);
-      const TClassInfo* want = f.Prop->Type->ClassType ? f.Prop->Type->ClassType() : nullptr;
+      const TClassInfo* want = f.Prop->Type->ClassType ? &f.Prop->Type->ClassType() : nullptr;
       if (c && want && !c->InheritsFrom(*want)) c = nullptr;
       if (f.Prop->SetObj) f.Prop->SetObj(f.Instance, c);
     }

@@ -53,7 +53,7 @@ struct TTypeInfo {
   std::vector<const char*> Names;         // enumeration: ordinal names
   const TTypeInfo* CompType = nullptr;    // set: its element enumeration
   const TIdentMap* Idents = nullptr;      // integer: identifier map
-  const TClassInfo* (*ClassType)() = nullptr;  // class: the object's class
+  const TClassInfo& (*ClassType)() = nullptr;  // class: the object's class
   const void* Signature = nullptr;        // method: parameter list
 
   int EnumValue(std::string_view name) const;  // -1 when the type lacks the name

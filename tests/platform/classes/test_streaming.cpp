@@ -55,7 +55,9 @@ class TItem : public TComponent {
   std::vector<std::string> log;
 
   TStringList* GetLines() const { return Lines; }
+  void SetLines(TStringList* v) { Lines->Assign(v); }
   TSub* GetSub() const { return Sub; }
+  void SetSub(TSub* v) { Sub->Color = v->Color, Sub->Size = v->Size; }
   void Handler(TObject*) { log.push_back("Handler"); }
   void Loaded() override {
     TComponent::Loaded();
@@ -96,8 +98,8 @@ const TClassInfo& TItem::StaticClass() {
           P::Ord<&TItem::Color, &TItem::Color>("Color", types::TColor),
           P::Ord<&TItem::LongColor, &TItem::LongColor>("LongColor", types::Longint),
           P::Str<&TItem::Caption, &TItem::Caption>("Caption"),
-          P::Obj<&TItem::GetLines, nullptr>("Lines", kStringsRef),
-          P::Obj<&TItem::GetSub, nullptr>("Sub", kSubRef),
+          P::Obj<&TItem::GetLines, &TItem::SetLines>("Lines", kStringsRef),
+          P::Obj<&TItem::GetSub, &TItem::SetSub>("Sub", kSubRef),
           P::Ord<&TItem::Kind, &TItem::Kind>("Kind", kKind, {.Default = 0}),
           P::Ord<&TItem::Styles, &TItem::Styles>("Styles", kStyles),
           P::Ord<&TItem::Ch, &TItem::Ch>("Ch", types::Char, {.Default = 'a'}),
@@ -423,7 +425,7 @@ TEST(ComponentText, ValueSyntax) {
     std::string binaryValue;
     std::string text;
   } cases[] = {
-      {std::string("\x06\x07" "a\r\nb'c", 9), "'a'#13#10'b'#39'c'"},
+      {std::string("\x06\x06" "a\r\nb'c", 8), "'a'#13#10'b'#39'c'"},
       {std::string("\x06\x00", 2), "''"},
       {std::string("\x06\x02\r\n", 4), "#13#10"},
       {bytes({8}), "False"},
@@ -513,8 +515,10 @@ TEST(ComponentText, ExtendedValues) {
   DoubleToExtended(1.0, ext);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(ext), 10),
             bytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}));
-  for (double v : {0.0, -2.5, 1e300, 1e-310, 123456.789})
-    DoubleToExtended(v, ext), EXPECT_EQ(ExtendedToDouble(ext), v);
+  for (double v : {0.0, -2.5, 1e300, 1e-310, 123456.789}) {
+    DoubleToExtended(v, ext);
+    EXPECT_EQ(ExtendedToDouble(ext), v);
+  }
 }
 
 TEST(ComponentText, CorruptBinaryNeverReadsPastItsInput) {
