@@ -38,17 +38,16 @@ void TPersistent::AssignTo(TPersistent* Dest) {
 // TComponent
 
 const TClassInfo& TComponent::StaticClass() {
-  static const TClassInfo info{
-      "TComponent",
-      &TPersistent::StaticClass(),
-      nullptr,
-      {
-          Props<TComponent>::Str<&TComponent::Name, &TComponent::SetName>(
-              "Name", {.StoredNever = true}),
-          Props<TComponent>::Ord<&TComponent::Tag, &TComponent::SetTag>("Tag", types::Longint,
-                                                                        {.Default = 0}),
-      },
-      {}};
+  static const TClassInfo info{"TComponent",
+                               &TPersistent::StaticClass(),
+                               nullptr,
+                               {
+                                   Props<TComponent>::Str<&TComponent::Name, &TComponent::SetName>(
+                                       "Name", {.StoredNever = true}),
+                                   Props<TComponent>::Ord<&TComponent::Tag, &TComponent::SetTag>(
+                                       "Tag", types::Longint, {.Default = 0}),
+                               },
+                               {}};
   return info;
 }
 
@@ -198,7 +197,8 @@ void TComponent::DefineProperties(TFiler* Filer) {
   // Design positions of non-visual components.
   Longint info = designInfo_;
   Filer->DefineProperty(
-      "Left", [this](TReader* r) { designInfo_ = (designInfo_ & ~0xFFFF) | (r->ReadInteger() & 0xFFFF); },
+      "Left",
+      [this](TReader* r) { designInfo_ = (designInfo_ & ~0xFFFF) | (r->ReadInteger() & 0xFFFF); },
       [info](TWriter* w) { w->WriteInteger(int16_t(info & 0xFFFF)); }, (info & 0xFFFF) != 0);
   Filer->DefineProperty(
       "Top",

@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* kHex = "0123456789ABCDEF";
 
-void putIndent(std::string& out, int n) { out.append(size_t(n), ' '); }
+void putIndent(std::string& out, int n) {
+  out.append(size_t(n), ' ');
+}
 
 // Quoted runs of printable characters; control characters and quotes as #code.
 void putQuoted(std::string& out, std::string_view s) {

@@ -285,7 +285,9 @@ void TWriter::writeProperty(TPersistent* Instance, const TPropInfo* P) {
 namespace {
 constexpr int kMaxDepth = 64;  // nesting of lists and children in one stream
 
-[[noreturn]] void invalidValue() { throw EReadError(consts::SInvalidPropertyValue); }
+[[noreturn]] void invalidValue() {
+  throw EReadError(consts::SInvalidPropertyValue);
+}
 }  // namespace
 
 TReader::TReader(TStream* Stream) : TFiler(Stream) {}
@@ -332,16 +334,24 @@ TValueType TReader::NextValue() {
   return TValueType(buf_[size_t(bufPos_)]);
 }
 
-TValueType TReader::ReadValue() { return TValueType(readByte()); }
+TValueType TReader::ReadValue() {
+  return TValueType(readByte());
+}
 
-bool TReader::EndOfList() { return NextValue() == vaNull; }
+bool TReader::EndOfList() {
+  return NextValue() == vaNull;
+}
 
 void TReader::checkValue(TValueType expected) {
   if (ReadValue() != expected) invalidValue();
 }
 
-void TReader::ReadListBegin() { checkValue(vaList); }
-void TReader::ReadListEnd() { checkValue(vaNull); }
+void TReader::ReadListBegin() {
+  checkValue(vaList);
+}
+void TReader::ReadListEnd() {
+  checkValue(vaNull);
+}
 
 std::string TReader::ReadStr() {
   uint8_t n = readByte();
@@ -430,8 +440,8 @@ void TReader::SkipValue() {
       return;
     case vaBinary: {
       ReadBuffer(b, 4);
-      uint32_t n = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) |
-                   (uint32_t(b[3]) << 24);
+      uint32_t n =
+          uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
       if (int64_t(n) > Remaining()) throw EReadError(consts::SReadError);
       while (n > 0) {
         if (bufPos_ == bufEnd_) fillBuffer();

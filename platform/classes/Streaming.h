@@ -39,8 +39,7 @@ class TFiler {
   virtual void DefineProperty(const char* Name, const std::function<void(TReader*)>& ReadData,
                               const std::function<void(TWriter*)>& WriteData, bool HasData) = 0;
   // The same for raw bytes, stored as a binary value (a 4-byte count and the bytes).
-  virtual void DefineBinaryProperty(const char* Name,
-                                    const std::function<void(TStream*)>& ReadData,
+  virtual void DefineBinaryProperty(const char* Name, const std::function<void(TStream*)>& ReadData,
                                     const std::function<void(TStream*)>& WriteData,
                                     bool HasData) = 0;
   TComponent* Root() const { return root_; }
@@ -65,8 +64,7 @@ class TWriter : public TFiler {
   void DefineProperty(const char* Name, const std::function<void(TReader*)>& ReadData,
                       const std::function<void(TWriter*)>& WriteData, bool HasData) override;
   void DefineBinaryProperty(const char* Name, const std::function<void(TStream*)>& ReadData,
-                            const std::function<void(TStream*)>& WriteData,
-                            bool HasData) override;
+                            const std::function<void(TStream*)>& WriteData, bool HasData) override;
 
   void WriteListBegin() { WriteValue(vaList); }
   void WriteListEnd() { WriteValue(vaNull); }
@@ -99,8 +97,7 @@ class TReader : public TFiler {
   void DefineProperty(const char* Name, const std::function<void(TReader*)>& ReadData,
                       const std::function<void(TWriter*)>& WriteData, bool HasData) override;
   void DefineBinaryProperty(const char* Name, const std::function<void(TStream*)>& ReadData,
-                            const std::function<void(TStream*)>& WriteData,
-                            bool HasData) override;
+                            const std::function<void(TStream*)>& WriteData, bool HasData) override;
 
   TValueType NextValue();
   bool EndOfList();

@@ -83,7 +83,9 @@ Registry& registry() {
 }
 }  // namespace
 
-void RegisterClass(const TClassInfo& info) { registry().byName[UpperCase(info.Name)] = &info; }
+void RegisterClass(const TClassInfo& info) {
+  registry().byName[UpperCase(info.Name)] = &info;
+}
 
 const TClassInfo* GetClass(std::string_view name) {
   auto& m = registry().byName;
@@ -99,49 +101,25 @@ const TClassInfo& FindClass(std::string_view name) {
 
 namespace {
 constexpr TIdentMapEntry kColors[] = {
-    {"clBlack", 0x000000},
-    {"clMaroon", 0x000080},
-    {"clGreen", 0x008000},
-    {"clOlive", 0x008080},
-    {"clNavy", 0x800000},
-    {"clPurple", 0x800080},
-    {"clTeal", 0x808000},
-    {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0},
-    {"clRed", 0x0000FF},
-    {"clLime", 0x00FF00},
-    {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},
-    {"clFuchsia", 0xFF00FF},
-    {"clAqua", 0xFFFF00},
-    {"clWhite", 0xFFFFFF},
-    {"clScrollBar", -1},
-    {"clBackground", -2},
-    {"clActiveCaption", -3},
-    {"clInactiveCaption", -4},
-    {"clMenu", -5},
-    {"clWindow", -6},
-    {"clWindowFrame", -7},
-    {"clMenuText", -8},
-    {"clWindowText", -9},
-    {"clCaptionText", -10},
-    {"clActiveBorder", -11},
-    {"clInactiveBorder", -12},
-    {"clAppWorkSpace", -13},
-    {"clHighlight", -14},
-    {"clHighlightText", -15},
-    {"clBtnFace", -16},
-    {"clBtnShadow", -17},
-    {"clGrayText", -18},
-    {"clBtnText", -19},
-    {"clInactiveCaptionText", -20},
+    {"clBlack", 0x000000},     {"clMaroon", 0x000080},    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},     {"clNavy", 0x800000},      {"clPurple", 0x800080},
+    {"clTeal", 0x808000},      {"clGray", 0x808080},      {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},       {"clLime", 0x00FF00},      {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},      {"clFuchsia", 0xFF00FF},   {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF},     {"clScrollBar", -1},       {"clBackground", -2},
+    {"clActiveCaption", -3},   {"clInactiveCaption", -4}, {"clMenu", -5},
+    {"clWindow", -6},          {"clWindowFrame", -7},     {"clMenuText", -8},
+    {"clWindowText", -9},      {"clCaptionText", -10},    {"clActiveBorder", -11},
+    {"clInactiveBorder", -12}, {"clAppWorkSpace", -13},   {"clHighlight", -14},
+    {"clHighlightText", -15},  {"clBtnFace", -16},        {"clBtnShadow", -17},
+    {"clGrayText", -18},       {"clBtnText", -19},        {"clInactiveCaptionText", -20},
     {"clBtnHighlight", -21},
 };
 constexpr TIdentMapEntry kCursors[] = {
-    {"crDefault", 0},     {"crArrow", -2},     {"crCross", -3},      {"crIBeam", -4},
-    {"crSize", -5},       {"crSizeNESW", -6},  {"crSizeNS", -7},     {"crSizeNWSE", -8},
-    {"crSizeWE", -9},     {"crUpArrow", -10},  {"crHourGlass", -11}, {"crDrag", -12},
-    {"crNoDrop", -13},    {"crHSplit", -14},   {"crVSplit", -15},    {"crMultiDrag", -16},
+    {"crDefault", 0},   {"crArrow", -2},    {"crCross", -3},      {"crIBeam", -4},
+    {"crSize", -5},     {"crSizeNESW", -6}, {"crSizeNS", -7},     {"crSizeNWSE", -8},
+    {"crSizeWE", -9},   {"crUpArrow", -10}, {"crHourGlass", -11}, {"crDrag", -12},
+    {"crNoDrop", -13},  {"crHSplit", -14},  {"crVSplit", -15},    {"crMultiDrag", -16},
     {"crSQLWait", -17},
 };
 const TIdentMap kColorMap{kColors, std::size(kColors)};
@@ -160,6 +138,6 @@ const TTypeInfo Extended{"Extended", TTypeKind::Float};
 const TTypeInfo Double{"Double", TTypeKind::Float};
 const TTypeInfo TColor{"TColor", TTypeKind::Integer, {}, nullptr, &kColorMap};
 const TTypeInfo TCursor{"TCursor", TTypeKind::Integer, {}, nullptr, &kCursorMap};
-const TTypeInfo TNotifyEvent{"TNotifyEvent", TTypeKind::Method, {}, nullptr, nullptr, nullptr,
-                             SignatureOf<TObject*>()};
+const TTypeInfo TNotifyEvent{"TNotifyEvent", TTypeKind::Method,      {}, nullptr, nullptr,
+                             nullptr,        SignatureOf<TObject*>()};
 }  // namespace types

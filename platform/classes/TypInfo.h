@@ -50,11 +50,11 @@ inline const void* SignatureOf() {
 struct TTypeInfo {
   const char* Name;
   TTypeKind Kind;
-  std::vector<const char*> Names;         // enumeration: ordinal names
-  const TTypeInfo* CompType = nullptr;    // set: its element enumeration
-  const TIdentMap* Idents = nullptr;      // integer: identifier map
+  std::vector<const char*> Names;              // enumeration: ordinal names
+  const TTypeInfo* CompType = nullptr;         // set: its element enumeration
+  const TIdentMap* Idents = nullptr;           // integer: identifier map
   const TClassInfo& (*ClassType)() = nullptr;  // class: the object's class
-  const void* Signature = nullptr;        // method: parameter list
+  const void* Signature = nullptr;             // method: parameter list
 
   int EnumValue(std::string_view name) const;  // -1 when the type lacks the name
 };
@@ -80,9 +80,7 @@ struct TPropInfo {
   bool HasDefault = false;
   int32_t Default = 0;
 
-  bool Writable() const {
-    return SetOrd || SetFloat || SetStr || SetObj || SetMethod;
-  }
+  bool Writable() const { return SetOrd || SetFloat || SetStr || SetObj || SetMethod; }
   bool IsStoredBy(const TObject* o) const { return !StoredNever && (!Stored || Stored(o)); }
 };
 
@@ -119,8 +117,8 @@ const TClassInfo& FindClass(std::string_view name);  // EClassNotFound "Class %s
 
 // Predefined simple types.
 namespace types {
-extern const TTypeInfo Integer;   // 16-bit
-extern const TTypeInfo Longint;   // 32-bit
+extern const TTypeInfo Integer;  // 16-bit
+extern const TTypeInfo Longint;  // 32-bit
 extern const TTypeInfo Word;
 extern const TTypeInfo Byte;
 extern const TTypeInfo Char;
@@ -141,7 +139,7 @@ namespace typinfo_detail {
 template <class T>
 struct member_traits;
 template <class C, class R>
-struct member_traits<R(C::*)() const> {
+struct member_traits<R (C::*)() const> {
   using cls = C;
   using value = std::remove_cvref_t<R>;
 };
@@ -232,9 +230,7 @@ struct Props {
   static TPropInfo Obj(const char* name, const TTypeInfo& type, PropOpts o = {}) {
     using namespace typinfo_detail;
     TPropInfo p{name, &type};
-    p.GetObj = [](const TObject* obj) -> TObject* {
-      return get<Get>(static_cast<const C*>(obj));
-    };
+    p.GetObj = [](const TObject* obj) -> TObject* { return get<Get>(static_cast<const C*>(obj)); };
     if constexpr (!std::is_null_pointer_v<decltype(Set)>) {
       p.SetObj = [](TObject* obj, TObject* v) {
         using V = typename member_traits<decltype(Set)>::value;
@@ -325,9 +321,11 @@ using TNotifyEvent = TEvent<TObject*>;
 
 // Declares the class's metadata accessor; the table itself is defined in the
 // .cpp with VARTO_CLASS_INFO.
-#define VARTO_CLASS(Class)                                                   \
- public:                                                                     \
-  static const TClassInfo& StaticClass();                                    \
-  const TClassInfo& ClassType() const override { return Class::StaticClass(); } \
-                                                                             \
+#define VARTO_CLASS(Class)                       \
+ public:                                         \
+  static const TClassInfo& StaticClass();        \
+  const TClassInfo& ClassType() const override { \
+    return Class::StaticClass();                 \
+  }                                              \
+                                                 \
  private:

@@ -44,4 +44,8 @@ inline constexpr const char* SSymbolExpected = "%s expected";
 inline constexpr const char* SInvalidString = "Invalid string constant";
 inline constexpr const char* SInvalidBinary = "Invalid binary value";
 inline constexpr const char* SLineTooLong = "Line too long";
+
+// Dates and times
+inline constexpr const char* SDateEncodeError = "Invalid argument to date encode";
+inline constexpr const char* STimeEncodeError = "Invalid argument to time encode";
 }  // namespace consts

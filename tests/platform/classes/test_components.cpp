@@ -32,7 +32,9 @@ const TClassInfo& TNode::StaticClass() {
 class TFailing : public TComponent {
   VARTO_CLASS(TFailing)
  public:
-  explicit TFailing(TComponent* owner) : TComponent(owner) { throw EInvalidCast("Invalid class typecast"); }
+  explicit TFailing(TComponent* owner) : TComponent(owner) {
+    throw EInvalidCast("Invalid class typecast");
+  }
 };
 const TClassInfo& TFailing::StaticClass() {
   static const TClassInfo info{"TFailing", &TComponent::StaticClass(), nullptr, {}};
@@ -68,14 +70,15 @@ class TPage : public TComponent {
 };
 const TClassInfo& TPage::StaticClass() {
   using P = Props<TPage>;
-  static const TClassInfo info{"TPage",
-                               &TComponent::StaticClass(),
-                               nullptr,
-                               {
-                                   P::Ord<&TPage::Length, &TPage::SetLength>("PaperLength", types::Integer),
-                                   P::Ord<&TPage::Size, &TPage::SetSize>("PaperSize", types::Integer),
-                                   P::Ord<&TPage::Width, &TPage::SetWidth>("PaperWidth", types::Integer),
-                               }};
+  static const TClassInfo info{
+      "TPage",
+      &TComponent::StaticClass(),
+      nullptr,
+      {
+          P::Ord<&TPage::Length, &TPage::SetLength>("PaperLength", types::Integer),
+          P::Ord<&TPage::Size, &TPage::SetSize>("PaperSize", types::Integer),
+          P::Ord<&TPage::Width, &TPage::SetWidth>("PaperWidth", types::Integer),
+      }};
   return info;
 }
 
@@ -131,7 +134,7 @@ TEST(Component, Names) {
   b->SetName("_x9");
   a->SetName("band1");  // itself, other case: allowed
   a->SetName("");
-  b->SetName("");       // empty names never clash
+  b->SetName("");  // empty names never clash
   EXPECT_EQ(owner.FindComponent("_X9"), nullptr);
   b->SetName("Q");
   EXPECT_EQ(owner.FindComponent("q"), b);
@@ -155,10 +158,15 @@ TEST(Component, ClassTests) {
 }
 
 TEST(Metadata, InheritedPropertiesComeFirstAndRedeclaredOnesKeepTheirPlace) {
-  static const TClassInfo base{"TBase", &TComponent::StaticClass(), nullptr,
+  static const TClassInfo base{"TBase",
+                               &TComponent::StaticClass(),
+                               nullptr,
                                {TPropInfo{"A", &types::Integer}, TPropInfo{"B", &types::String}}};
-  static const TClassInfo derived{"TDerived", &base, nullptr,
-                                  {TPropInfo{"C", &types::Integer}, TPropInfo{"b", &types::Longint}}};
+  static const TClassInfo derived{
+      "TDerived",
+      &base,
+      nullptr,
+      {TPropInfo{"C", &types::Integer}, TPropInfo{"b", &types::Longint}}};
   std::vector<std::string> names;
   for (auto* p : derived.Properties()) names.push_back(p->Name);
   EXPECT_EQ(names, (std::vector<std::string>{"Name", "Tag", "A", "b", "C"}));

@@ -19,14 +19,14 @@ class TSub : public TPersistent {
 };
 
 const TClassInfo& TSub::StaticClass() {
-  static const TClassInfo info{"TSub",
-                               &TPersistent::StaticClass(),
-                               nullptr,
-                               {
-                                   Props<TSub>::Ord<&TSub::Color, &TSub::Color>("Color", types::TColor),
-                                   Props<TSub>::Ord<&TSub::Size, &TSub::Size>("Size", types::Integer,
-                                                                              {.Default = 10}),
-                               }};
+  static const TClassInfo info{
+      "TSub",
+      &TPersistent::StaticClass(),
+      nullptr,
+      {
+          Props<TSub>::Ord<&TSub::Color, &TSub::Color>("Color", types::TColor),
+          Props<TSub>::Ord<&TSub::Size, &TSub::Size>("Size", types::Integer, {.Default = 10}),
+      }};
   return info;
 }
 
@@ -34,7 +34,10 @@ class TItem : public TComponent {
   VARTO_CLASS(TItem)
  public:
   explicit TItem(TComponent* owner = nullptr) : TComponent(owner) {}
-  ~TItem() override { delete Lines; delete Sub; }
+  ~TItem() override {
+    delete Lines;
+    delete Sub;
+  }
 
   int16_t Top = 0;
   bool Flag = true;
@@ -79,11 +82,13 @@ class TItem : public TComponent {
   }
 };
 
-TComponent* createItem(TComponent* owner) { return new TItem(owner); }
+TComponent* createItem(TComponent* owner) {
+  return new TItem(owner);
+}
 
 const TTypeInfo kItemRef{"TItem", TTypeKind::Class, {}, nullptr, nullptr, &TItem::StaticClass};
-const TTypeInfo kStringsRef{"TStrings", TTypeKind::Class, {}, nullptr, nullptr,
-                            &TStrings::StaticClass};
+const TTypeInfo kStringsRef{"TStrings", TTypeKind::Class, {},
+                            nullptr,    nullptr,          &TStrings::StaticClass};
 const TTypeInfo kSubRef{"TSub", TTypeKind::Class, {}, nullptr, nullptr, &TSub::StaticClass};
 
 const TClassInfo& TItem::StaticClass() {
@@ -206,9 +211,8 @@ TEST(ComponentStream, FreshObjectStoresOnlyValuesAwayFromDefaults) {
 TEST(ComponentStream, BooleanWithDefaultTrue) {
   TItem item;
   item.Flag = false;
-  EXPECT_EQ(writeBytes(&item),
-            itemStream(rec("Top", bytes({2, 0})) + rec("Flag", bytes({8})) +
-                       kBase.substr(rec("Top", bytes({2, 0})).size())));
+  EXPECT_EQ(writeBytes(&item), itemStream(rec("Top", bytes({2, 0})) + rec("Flag", bytes({8})) +
+                                          kBase.substr(rec("Top", bytes({2, 0})).size())));
   TItem back;
   readBytes(writeBytes(&item), &back);
   EXPECT_FALSE(back.Flag);
@@ -346,7 +350,8 @@ TEST(ComponentStream, ReaderFailures) {
       {"TPF1", "Invalid stream format"},
       {"TP", "Stream read error"},
       {itemStream(rec("Top", bytes({2}))).substr(0, 17), "Stream read error"},
-      {itemStream(rec("Bogus", bytes({2, 1}))), "Error reading TItem.Bogus: Property does not exist"},
+      {itemStream(rec("Bogus", bytes({2, 1}))),
+       "Error reading TItem.Bogus: Property does not exist"},
       {itemStream(rec("Caption.X", bytes({2, 1}))),
        "Error reading TItem.Caption.X: Invalid property path"},
       {itemStream(rec("Link.Top", bytes({2, 1}))),
@@ -355,20 +360,26 @@ TEST(ComponentStream, ReaderFailures) {
        "Error reading TItem.ReadOnlyValue: Property is read-only"},
       {itemStream(rec("Top", std::string("\x06\x01x", 3))),
        "Error reading TItem.Top: Invalid property value"},
-      {itemStream(rec("Color", std::string("\x07\x05" "clFoo", 7))),
+      {itemStream(rec("Color", std::string("\x07\x05"
+                                           "clFoo",
+                                           7))),
        "Error reading TItem.Color: Invalid property value"},
       {itemStream(rec("Ch", std::string("\x06\x02xy", 4))),
        "Error reading TItem.Ch: Invalid property value"},
       {itemStream(rec("Kind", std::string("\x07\x04kSix", 6))),
        "Error reading TItem.Kind: Invalid property value"},
-      {itemStream(rec("Styles", std::string("\x0B\x04" "fsXx\x00", 7))),
+      {itemStream(rec("Styles", std::string("\x0B\x04"
+                                            "fsXx\x00",
+                                            7))),
        "Error reading TItem.Styles: Invalid property value"},
       {itemStream(rec("OnClick", std::string("\x07\x04Nope", 6))),
        "Error reading TItem.OnClick: Invalid property value"},
       {itemStream(rec("Sub.Nope", bytes({2, 1}))),
        "Error reading TItem.Sub.Nope: Property does not exist"},
       {itemStream(rec("Blob", bytes({10, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2}))), "Stream read error"},
-      {std::string("TPF0\x05TItem\x00\x00\x05TNope\x01" "a\x00\x00\x00\x00", 24),
+      {std::string("TPF0\x05TItem\x00\x00\x05TNope\x01"
+                   "a\x00\x00\x00\x00",
+                   24),
        "Class TNope not found"},
   };
   for (const Case& c : cases) {
@@ -414,8 +425,8 @@ TEST(ComponentText, MemoExampleAndBack) {
       "end\r\n";
   std::string b = toBinary(text);
   EXPECT_EQ(b, std::string("TPF0\x0BTxVartoMemo\x00", 17) + rec("Left", bytes({2, 40})) +
-                   rec("Lines.Strings", std::string("\x01\x06\x06Total:\x06\x10[AMOUNT;N//0.00]\x00",
-                                                    28)) +
+                   rec("Lines.Strings",
+                       std::string("\x01\x06\x06Total:\x06\x10[AMOUNT;N//0.00]\x00", 28)) +
                    rec("VartoThick", bytes({2, 1})) + std::string("\x00\x00", 2));
   EXPECT_EQ(toText(b), text);
 }
@@ -425,17 +436,27 @@ TEST(ComponentText, ValueSyntax) {
     std::string binaryValue;
     std::string text;
   } cases[] = {
-      {std::string("\x06\x06" "a\r\nb'c", 8), "'a'#13#10'b'#39'c'"},
+      {std::string("\x06\x06"
+                   "a\r\nb'c",
+                   8),
+       "'a'#13#10'b'#39'c'"},
       {std::string("\x06\x00", 2), "''"},
       {std::string("\x06\x02\r\n", 4), "#13#10"},
       {bytes({8}), "False"},
       {bytes({9}), "True"},
-      {std::string("\x0B\x06" "fsBold\x08" "fsItalic\x00", 18), "[fsBold, fsItalic]"},
+      {std::string("\x0B\x06"
+                   "fsBold\x08"
+                   "fsItalic\x00",
+                   18),
+       "[fsBold, fsItalic]"},
       {bytes({11, 0}), "[]"},
       {bytes({10, 3, 0, 0, 0, 0x01, 0xAB, 0xFF}), "{01ABFF}"},
       {bytes({3, 0xD4, 0xFE}), "-300"},
       {std::string("\x01\x00", 2), "()"},
-      {std::string("\x07\x07" "clWhite", 9), "clWhite"},
+      {std::string("\x07\x07"
+                   "clWhite",
+                   9),
+       "clWhite"},
   };
   for (const Case& c : cases) {
     std::string b = itemStream(rec("P", c.binaryValue));
