@@ -19,7 +19,9 @@ std::string fill(std::string_view templ, std::initializer_list<std::string_view>
 }
 }  // namespace
 
-std::string FmtMsg(std::string_view t, std::string_view a) { return fill(t, {a}); }
+std::string FmtMsg(std::string_view t, std::string_view a) {
+  return fill(t, {a});
+}
 std::string FmtMsg(std::string_view t, std::string_view a, std::string_view b) {
   return fill(t, {a, b});
 }
@@ -45,7 +47,9 @@ std::string LowerCase(std::string_view s) {
   return r;
 }
 
-static inline char up(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+static inline char up(char c) {
+  return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
 
 int CompareText(std::string_view a, std::string_view b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();

@@ -121,11 +121,11 @@ class TVarRec {
   TVarRec(std::string s) : kind_(Kind::String), str_(std::move(s)) {}
   TVarRec(std::string_view s) : kind_(Kind::String), str_(s) {}
   TVarRec(char c) : kind_(Kind::String), str_(1, c) {}
-  template <typename T>
-    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && (!std::is_same_v<T, char>)
+  template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                                             !std::is_same_v<T, char>,
+                                         int> = 0>
   TVarRec(T v) : kind_(Kind::Integer), int_(static_cast<int64_t>(v)) {}
-  template <typename T>
-    requires std::is_floating_point_v<T>
+  template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
   TVarRec(T v) : kind_(Kind::Float), float_(static_cast<double>(v)) {}
   TVarRec(bool) = delete;
 

@@ -1,0 +1,202 @@
+// Memory and file streams: growth, seeking, short transfers and file errors.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/classes/Classes.h"
+
+namespace {
+
+template <class E, class F>
+void ExpectError(F f, const std::string& message) {
+  try {
+    f();
+    ADD_FAILURE() << "no exception, expected: " << message;
+  } catch (const E& e) {
+    EXPECT_EQ(e.Message(), message);
+  }
+}
+
+void Put(TStream& s, std::string_view bytes) {
+  s.WriteBuffer(bytes.data(), int64_t(bytes.size()));
+}
+
+std::string Get(TStream& s, int64_t n) {
+  std::string r(size_t(n), '\0');
+  s.ReadBuffer(r.data(), n);
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(MemoryStream, WritePastTheEndGrowsWithZeros) {
+  TMemoryStream m;
+  Put(m, "abc");
+  EXPECT_EQ(m.Seek(2, soFromCurrent), 5);
+  Put(m, "xy");
+  EXPECT_EQ(m.Size(), 7);
+  EXPECT_EQ(m.Bytes(), std::string("abc\0\0xy", 7));
+  m.SetPosition(1);
+  Put(m, "B");  // overwrite inside
+  EXPECT_EQ(m.Bytes(), std::string("aBc\0\0xy", 7));
+  EXPECT_EQ(m.Seek(-2, soFromEnd), 5);
+  EXPECT_EQ(Get(m, 2), "xy");
+}
+
+TEST(MemoryStream, ReadPastTheEnd) {
+  TMemoryStream m;
+  Put(m, "abcd");
+  m.SetPosition(2);
+  char buf[8];
+  EXPECT_EQ(m.Read(buf, 8), 2);
+  EXPECT_EQ(m.Position(), 4);
+  EXPECT_EQ(m.Read(buf, 1), 0);
+
+  m.SetPosition(1);
+  ExpectError<EReadError>([&] { Get(m, 4); }, "Stream read error");
+  m.Seek(10, soFromBeginning);
+  ExpectError<EReadError>([&] { Get(m, 1); }, "Stream read error");
+  m.SetPosition(-1);
+  ExpectError<EReadError>([&] { Get(m, 1); }, "Stream read error");
+}
+
+TEST(MemoryStream, SetSizeCutsAndPullsThePositionBack) {
+  TMemoryStream m;
+  Put(m, "abcdef");
+  m.SetSize(3);
+  EXPECT_EQ(m.Bytes(), "abc");
+  EXPECT_EQ(m.Position(), 3);
+  m.SetSize(5);
+  EXPECT_EQ(m.Bytes(), std::string("abc\0\0", 5));
+  EXPECT_EQ(m.Position(), 3);
+  m.Clear();
+  EXPECT_EQ(m.Size(), 0);
+  EXPECT_EQ(m.Position(), 0);
+}
+
+TEST(MemoryStream, WriteFarPastTheEndIsAWriteErrorNotACrash) {
+  TMemoryStream m;
+  Put(m, "abc");
+  m.SetPosition(INT64_MAX - 10);
+  ExpectError<EWriteError>([&] { Put(m, "x"); }, "Stream write error");
+  m.SetPosition(-1);
+  ExpectError<EWriteError>([&] { Put(m, "x"); }, "Stream write error");
+  EXPECT_EQ(m.Bytes(), "abc");
+}
+
+TEST(MemoryStream, CopyFrom) {
+  TMemoryStream src, dst;
+  Put(src, "0123456789");
+  src.SetPosition(7);
+  EXPECT_EQ(dst.CopyFrom(&src, 0), 10);  // 0: the whole source from its start
+  EXPECT_EQ(dst.Bytes(), "0123456789");
+
+  src.SetPosition(4);
+  EXPECT_EQ(dst.CopyFrom(&src, 3), 3);  // otherwise from where the source stands
+  EXPECT_EQ(dst.Bytes(), "0123456789456");
+
+  src.SetPosition(8);
+  ExpectError<EReadError>([&] { dst.CopyFrom(&src, 3); }, "Stream read error");
+}
+
+// ---------------------------------------------------------------------------
+
+class FileStreamTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        std::filesystem::path(testing::TempDir()) / ("varto_streams_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  static void Make(const std::string& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(FileStreamTest, CreateEmptiesAnExistingFile) {
+  Make(Path("f.bin"), "old content");
+  {
+    TFileStream f(Path("f.bin"), fmCreate);
+    EXPECT_EQ(f.Size(), 0);
+    Put(f, "new");
+  }
+  EXPECT_EQ(Bytes(Path("f.bin")), "new");
+}
+
+TEST_F(FileStreamTest, ReadSeekAndSize) {
+  Make(Path("f.bin"), "0123456789");
+  TFileStream f(Path("f.bin"), fmOpenRead | fmShareDenyWrite);
+  EXPECT_EQ(f.FileName(), Path("f.bin"));
+  EXPECT_EQ(f.Size(), 10);
+  EXPECT_EQ(f.Position(), 0);  // Size leaves the position where it was
+  EXPECT_EQ(f.Seek(-3, soFromEnd), 7);
+  EXPECT_EQ(Get(f, 3), "789");
+  ExpectError<EReadError>([&] { Get(f, 1); }, "Stream read error");
+  // A file opened for reading refuses writes.
+  ExpectError<EWriteError>([&] { Put(f, "x"); }, "Stream write error");
+}
+
+TEST_F(FileStreamTest, ReadWriteModeChangesInPlace) {
+  Make(Path("f.bin"), "abcdef");
+  {
+    TFileStream f(Path("f.bin"), fmOpenReadWrite);
+    f.SetPosition(2);
+    Put(f, "XY");
+    f.SetSize(5);
+    EXPECT_EQ(f.Position(), 4);
+  }
+  EXPECT_EQ(Bytes(Path("f.bin")), "abXYe");
+}
+
+TEST_F(FileStreamTest, OpenAndCreateErrorsNameTheFile) {
+  std::filesystem::create_directory(Path("sub"));
+  const std::string missing = Path("missing.rpt");
+  const std::string inMissingDir = Path("nodir/x.rpt");
+  const std::string dir = Path("sub");
+  struct Case {
+    std::string name;
+    uint16_t mode;
+    bool create;
+  };
+  const std::vector<Case> cases = {
+      {missing, fmOpenRead, false}, {missing, fmOpenReadWrite, false}, {dir, fmOpenRead, false},
+      {dir, fmOpenWrite, false},    {inMissingDir, fmCreate, true},    {dir, fmCreate, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " mode " + std::to_string(c.mode));
+    if (c.create)
+      ExpectError<EFCreateError>([&] { TFileStream f(c.name, c.mode); },
+                                 "Cannot create file " + c.name);
+    else
+      ExpectError<EFOpenError>([&] { TFileStream f(c.name, c.mode); },
+                               "Cannot open file " + c.name);
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(FileStreamTest, MemoryStreamThroughFiles) {
+  TMemoryStream m;
+  Put(m, std::string("\x00\xFF\r\n", 4));
+  m.SaveToFile(Path("m.bin"));
+  EXPECT_EQ(Bytes(Path("m.bin")), std::string("\x00\xFF\r\n", 4));
+
+  TMemoryStream back;
+  back.LoadFromFile(Path("m.bin"));
+  EXPECT_EQ(back.Bytes(), m.Bytes());
+  ExpectError<EFOpenError>([&] { back.LoadFromFile(Path("none")); },
+                           "Cannot open file " + Path("none"));
+}
+
+}  // namespace
