@@ -235,6 +235,10 @@ class TStrings : public TPersistent {
   void DefineProperties(TFiler* Filer) override;
 };
 
+namespace types {
+extern const TTypeInfo TStrings;  // a string-list property
+}  // namespace types
+
 class TStringList : public TStrings {
   VARTO_CLASS(TStringList)
  public:

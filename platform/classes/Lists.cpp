@@ -4,9 +4,6 @@
 #include "platform/classes/Streaming.h"
 
 namespace {
-// Inserting at a chosen place would break the order that Find relies on.
-constexpr const char* kSortedListError = "Operation not allowed on sorted string list";
-
 [[noreturn]] void listIndexError() {
   throw EListError(consts::SListIndexError);
 }
@@ -14,6 +11,11 @@ constexpr const char* kSortedListError = "Operation not allowed on sorted string
   throw EStringListError(consts::SListIndexError);
 }
 }  // namespace
+
+namespace types {
+const TTypeInfo TStrings{"TStrings", TTypeKind::Class, {},
+                         nullptr,    nullptr,          &::TStrings::StaticClass};
+}  // namespace types
 
 // ---------------------------------------------------------------------------
 // TList
@@ -243,7 +245,7 @@ std::string TStringList::Get(int Index) const {
 }
 
 void TStringList::Put(int Index, const std::string& S) {
-  if (sorted_) throw EStringListError(kSortedListError);
+  if (sorted_) throw EStringListError(consts::SSortedListError);
   if (Index < 0 || Index >= Count()) stringsIndexError();
   items_[Index].S = S;
   changed();
@@ -261,7 +263,7 @@ void TStringList::PutObject(int Index, TObject* AObject) {
 }
 
 void TStringList::Insert(int Index, const std::string& S) {
-  if (sorted_) throw EStringListError(kSortedListError);
+  if (sorted_) throw EStringListError(consts::SSortedListError);
   if (Index < 0 || Index > Count()) stringsIndexError();
   items_.insert(items_.begin() + Index, Item{S, nullptr});
   changed();

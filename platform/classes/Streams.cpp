@@ -12,7 +12,6 @@
 #include "platform/classes/Classes.h"
 
 namespace {
-constexpr const char* kOutOfMemory = "Out of memory";
 constexpr int64_t kCopyBufSize = 0xF000;
 }  // namespace
 
@@ -111,9 +110,9 @@ void TMemoryStream::SetSize(int64_t NewSize) {
   try {
     data_.resize(size_t(NewSize));
   } catch (const std::bad_alloc&) {
-    throw EOutOfMemory(kOutOfMemory);
+    throw EOutOfMemory(consts::SOutOfMemory);
   } catch (const std::length_error&) {
-    throw EOutOfMemory(kOutOfMemory);
+    throw EOutOfMemory(consts::SOutOfMemory);
   }
   if (pos_ > NewSize) pos_ = NewSize;
 }

@@ -19,6 +19,8 @@ inline constexpr const char* SInvalidCast = "Invalid class typecast";
 
 // Lists and streams
 inline constexpr const char* SListIndexError = "List index out of bounds";
+inline constexpr const char* SSortedListError = "Operation not allowed on sorted string list";
+inline constexpr const char* SOutOfMemory = "Out of memory";
 inline constexpr const char* SFCreateError = "Cannot create file %s";
 inline constexpr const char* SFOpenError = "Cannot open file %s";
 inline constexpr const char* SReadError = "Stream read error";
@@ -44,6 +46,11 @@ inline constexpr const char* SSymbolExpected = "%s expected";
 inline constexpr const char* SInvalidString = "Invalid string constant";
 inline constexpr const char* SInvalidBinary = "Invalid binary value";
 inline constexpr const char* SLineTooLong = "Line too long";
+
+// Graphics and controls
+inline constexpr const char* SInvalidBitmap = "Bitmap image is not valid";
+inline constexpr const char* SUnknownExtension = "Unknown picture file extension (.%s)";
+inline constexpr const char* SControlParentSetToSelf = "A control cannot have itself as its parent";
 
 // Dates and times
 inline constexpr const char* SDateEncodeError = "Invalid argument to date encode";

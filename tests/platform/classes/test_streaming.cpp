@@ -87,8 +87,6 @@ TComponent* createItem(TComponent* owner) {
 }
 
 const TTypeInfo kItemRef{"TItem", TTypeKind::Class, {}, nullptr, nullptr, &TItem::StaticClass};
-const TTypeInfo kStringsRef{"TStrings", TTypeKind::Class, {},
-                            nullptr,    nullptr,          &TStrings::StaticClass};
 const TTypeInfo kSubRef{"TSub", TTypeKind::Class, {}, nullptr, nullptr, &TSub::StaticClass};
 
 const TClassInfo& TItem::StaticClass() {
@@ -103,7 +101,7 @@ const TClassInfo& TItem::StaticClass() {
           P::Ord<&TItem::Color, &TItem::Color>("Color", types::TColor),
           P::Ord<&TItem::LongColor, &TItem::LongColor>("LongColor", types::Longint),
           P::Str<&TItem::Caption, &TItem::Caption>("Caption"),
-          P::Obj<&TItem::GetLines, &TItem::SetLines>("Lines", kStringsRef),
+          P::Obj<&TItem::GetLines, &TItem::SetLines>("Lines", types::TStrings),
           P::Obj<&TItem::GetSub, &TItem::SetSub>("Sub", kSubRef),
           P::Ord<&TItem::Kind, &TItem::Kind>("Kind", kKind, {.Default = 0}),
           P::Ord<&TItem::Styles, &TItem::Styles>("Styles", kStyles),

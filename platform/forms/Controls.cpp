@@ -1,0 +1,400 @@
+#include "platform/forms/Controls.h"
+
+#include <algorithm>
+
+#include "platform/classes/Streaming.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/StdCtrls.h"
+
+namespace {
+// The signature of an event type's parameter list.
+template <class... A>
+const void* eventSignature(const TEvent<A...>*) {
+  return SignatureOf<A...>();
+}
+}  // namespace
+
+namespace types {
+const TTypeInfo TAlign{"TAlign",
+                       TTypeKind::Enumeration,
+                       {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
+const TTypeInfo TAlignment{
+    "TAlignment", TTypeKind::Enumeration, {"taLeftJustify", "taRightJustify", "taCenter"}};
+const TTypeInfo TDragMode{"TDragMode", TTypeKind::Enumeration, {"dmManual", "dmAutomatic"}};
+const TTypeInfo TBorderStyle{"TBorderStyle", TTypeKind::Enumeration, {"bsNone", "bsSingle"}};
+
+#define VARTO_EVENT_TYPE(T)                                                              \
+  const TTypeInfo T {                                                                    \
+#T, TTypeKind::Method,                                                               \
+        {}, nullptr, nullptr, nullptr, eventSignature(static_cast <const ::T*>(nullptr)) \
+  }
+VARTO_EVENT_TYPE(TMouseEvent);
+VARTO_EVENT_TYPE(TMouseMoveEvent);
+VARTO_EVENT_TYPE(TDragDropEvent);
+VARTO_EVENT_TYPE(TDragOverEvent);
+VARTO_EVENT_TYPE(TEndDragEvent);
+VARTO_EVENT_TYPE(TKeyEvent);
+VARTO_EVENT_TYPE(TKeyPressEvent);
+#undef VARTO_EVENT_TYPE
+
+const TTypeInfo TWinControl{"TWinControl", TTypeKind::Class, {},
+                            nullptr,       nullptr,          &::TWinControl::StaticClass};
+}  // namespace types
+
+namespace {
+const TTypeInfo kComponentLink{"TComponent", TTypeKind::Class, {},
+                               nullptr,      nullptr,          &TComponent::StaticClass};
+
+bool colorStored(const TObject* o) {
+  return !static_cast<const TControl*>(o)->ParentColor();
+}
+bool fontStored(const TObject* o) {
+  return !static_cast<const TControl*>(o)->ParentFont();
+}
+bool showHintStored(const TObject* o) {
+  return !static_cast<const TControl*>(o)->ParentShowHint();
+}
+bool ctl3DStored(const TObject* o) {
+  return !static_cast<const TWinControl*>(o)->ParentCtl3D();
+}
+
+// The properties that TControl and TWinControl declare without publishing.
+const std::vector<TPropInfo>& hiddenProps() {
+  using P = Props<TControl>;
+  using W = Props<TWinControl>;
+  static const std::vector<TPropInfo> props{
+      P::Ord<&TControl::Align, &TControl::SetAlign>("Align", types::TAlign, {.Default = alNone}),
+      P::Str<&TControl::Caption, &TControl::SetCaption>("Caption"),
+      P::Ord<&TControl::Color, &TControl::SetColor>("Color", types::TColor,
+                                                    {.Default = clWindow, .Stored = colorStored}),
+      P::Ord<&TControl::DragCursor, &TControl::SetDragCursor>("DragCursor", types::TCursor,
+                                                              {.Default = crDrag}),
+      P::Ord<&TControl::DragMode, &TControl::SetDragMode>("DragMode", types::TDragMode,
+                                                          {.Default = dmManual}),
+      P::Ord<&TControl::Enabled, &TControl::SetEnabled>("Enabled", types::Boolean,
+                                                        {.Default = true}),
+      P::Obj<&TControl::Font, &TControl::SetFont>("Font", types::TFont, {.Stored = fontStored}),
+      P::Ord<&TControl::ParentColor, &TControl::SetParentColor>("ParentColor", types::Boolean,
+                                                                {.Default = true}),
+      P::Ord<&TControl::ParentFont, &TControl::SetParentFont>("ParentFont", types::Boolean,
+                                                              {.Default = true}),
+      P::Ord<&TControl::ParentShowHint, &TControl::SetParentShowHint>(
+          "ParentShowHint", types::Boolean, {.Default = true}),
+      P::Obj<&TControl::PopupMenu, &TControl::SetPopupMenu>("PopupMenu", kComponentLink),
+      P::Ord<&TControl::ShowHint, &TControl::SetShowHint>(
+          "ShowHint", types::Boolean, {.Default = false, .Stored = showHintStored}),
+      P::Ord<&TControl::Visible, &TControl::SetVisible>("Visible", types::Boolean,
+                                                        {.Default = true}),
+      P::Event<&TControl::OnClick>("OnClick", types::TNotifyEvent),
+      P::Event<&TControl::OnDblClick>("OnDblClick", types::TNotifyEvent),
+      P::Event<&TControl::OnDragDrop>("OnDragDrop", types::TDragDropEvent),
+      P::Event<&TControl::OnDragOver>("OnDragOver", types::TDragOverEvent),
+      P::Event<&TControl::OnEndDrag>("OnEndDrag", types::TEndDragEvent),
+      P::Event<&TControl::OnMouseDown>("OnMouseDown", types::TMouseEvent),
+      P::Event<&TControl::OnMouseMove>("OnMouseMove", types::TMouseMoveEvent),
+      P::Event<&TControl::OnMouseUp>("OnMouseUp", types::TMouseEvent),
+
+      W::Ord<&TWinControl::Ctl3D, &TWinControl::SetCtl3D>("Ctl3D", types::Boolean,
+                                                          {.Default = true, .Stored = ctl3DStored}),
+      W::Ord<&TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D>("ParentCtl3D", types::Boolean,
+                                                                      {.Default = true}),
+      W::Ord<&TWinControl::TabOrder, &TWinControl::SetTabOrder>("TabOrder", types::Integer,
+                                                                {.Default = -1}),
+      W::Ord<&TWinControl::TabStop, &TWinControl::SetTabStop>("TabStop", types::Boolean,
+                                                              {.Default = false}),
+      W::Event<&TWinControl::OnEnter>("OnEnter", types::TNotifyEvent),
+      W::Event<&TWinControl::OnExit>("OnExit", types::TNotifyEvent),
+      W::Event<&TWinControl::OnKeyDown>("OnKeyDown", types::TKeyEvent),
+      W::Event<&TWinControl::OnKeyPress>("OnKeyPress", types::TKeyPressEvent),
+      W::Event<&TWinControl::OnKeyUp>("OnKeyUp", types::TKeyEvent),
+  };
+  return props;
+}
+}  // namespace
+
+TPropInfo ControlProp(std::string_view Name) {
+  for (const TPropInfo& p : hiddenProps())
+    if (p.Name == Name) return p;
+  throw EListError(consts::SListIndexError);
+}
+
+TPropInfo ControlProp(std::string_view Name, int32_t Default) {
+  TPropInfo p = ControlProp(Name);
+  p.HasDefault = true;
+  p.Default = Default;
+  return p;
+}
+
+// ---------------------------------------------------------------------------
+// TControl
+
+const TClassInfo& TControl::StaticClass() {
+  using P = Props<TControl>;
+  static const TClassInfo info{
+      "TControl",
+      &TComponent::StaticClass(),
+      nullptr,
+      {
+          P::Ord<&TControl::Left, &TControl::SetLeft>("Left", types::Integer),
+          P::Ord<&TControl::Top, &TControl::SetTop>("Top", types::Integer),
+          P::Ord<&TControl::Width, &TControl::SetWidth>("Width", types::Integer),
+          P::Ord<&TControl::Height, &TControl::SetHeight>("Height", types::Integer),
+          P::Ord<&TControl::Cursor, &TControl::SetCursor>("Cursor", types::TCursor,
+                                                          {.Default = crDefault}),
+          P::Str<&TControl::Hint, &TControl::SetHint>("Hint"),
+      },
+      {}};
+  return info;
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_(new TFont) {
+  font_->OnChange = [this](TObject*) { fontChanged(); };
+}
+
+TControl::~TControl() {
+  // Normally done by BeforeDestruction; kept for a control deleted directly.
+  if (parent_) parent_->removeChild(this);
+  FreeAndNil(font_);
+}
+
+void TControl::BeforeDestruction() {
+  if (parent_) parent_->removeChild(this);
+  TComponent::BeforeDestruction();
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+  if (parent_ == AParent) return;
+  // A control inside itself would never be freed nor painted.
+  for (TControl* p = AParent; p; p = p->parent_)
+    if (p == this) throw EInvalidOperation(consts::SControlParentSetToSelf);
+  if (parent_) parent_->removeChild(this);
+  if (AParent) AParent->addChild(this);
+}
+
+void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+  left_ = ALeft;
+  top_ = ATop;
+  width_ = AWidth;
+  height_ = AHeight;
+}
+
+void TControl::SetColor(TColor v) {
+  if (!adopting_) parentColor_ = false;
+  if (color_ == v) return;
+  color_ = v;
+  NotifyChildren();
+}
+
+void TControl::fontChanged() {
+  if (!adopting_) parentFont_ = false;
+  NotifyChildren();
+}
+
+void TControl::SetParentColor(bool v) {
+  if (parentColor_ == v) return;
+  parentColor_ = v;
+  if (v) ParentPropsChanged();
+}
+
+void TControl::SetParentFont(bool v) {
+  if (parentFont_ == v) return;
+  parentFont_ = v;
+  if (v) ParentPropsChanged();
+}
+
+void TControl::SetParentShowHint(bool v) {
+  if (parentShowHint_ == v) return;
+  parentShowHint_ = v;
+  if (v) ParentPropsChanged();
+}
+
+void TControl::SetShowHint(bool v) {
+  if (!adopting_) parentShowHint_ = false;
+  if (showHint_ == v) return;
+  showHint_ = v;
+  NotifyChildren();
+}
+
+void TControl::ParentPropsChanged() {
+  if (!parent_) return;
+  adopting_ = true;
+  try {
+    if (parentFont_) font_->Assign(parent_->Font());
+    if (parentColor_) SetColor(parent_->Color());
+    if (parentShowHint_) SetShowHint(parent_->ShowHint());
+  } catch (...) {
+    adopting_ = false;
+    throw;
+  }
+  adopting_ = false;
+}
+
+void TControl::SetPopupMenu(TComponent* v) {
+  popupMenu_ = v;
+  if (v) v->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == popupMenu_) popupMenu_ = nullptr;
+}
+
+TComponent* TControl::GetParentComponent() const {
+  return parent_;
+}
+
+void TControl::SetParentComponent(TComponent* Value) {
+  if (!Value || Is<TWinControl>(Value)) SetParent(static_cast<TWinControl*>(Value));
+}
+
+void TControl::DefineProperties(TFiler* Filer) {
+  // Controls keep their place in Left and Top, so the design position of
+  // plain components is not offered here.
+  Filer->DefineProperty(
+      "IsControl", [this](TReader* r) { isControl_ = r->ReadBoolean(); },
+      [this](TWriter* w) { w->WriteBoolean(isControl_); }, isControl_);
+}
+
+// ---------------------------------------------------------------------------
+// TWinControl
+
+const TClassInfo& TWinControl::StaticClass() {
+  static const TClassInfo info{
+      "TWinControl",
+      &TControl::StaticClass(),
+      nullptr,
+      {
+          Props<TWinControl>::Ord<&TWinControl::HelpContext, &TWinControl::SetHelpContext>(
+              "HelpContext", types::Longint, {.Default = 0}),
+      },
+      {}};
+  return info;
+}
+
+TWinControl::~TWinControl() {
+  // Normally done by BeforeDestruction; kept for a control deleted directly.
+  freeChildren();
+}
+
+void TWinControl::BeforeDestruction() {
+  if (HasState(csDestroying)) return;
+  freeChildren();
+  TControl::BeforeDestruction();
+}
+
+void TWinControl::freeChildren() {
+  // Last placed goes first; each leaves this control before it is freed.
+  while (ControlCount() > 0) {
+    TControl* c = Controls(ControlCount() - 1);
+    removeChild(c);
+    c->Free();
+  }
+}
+
+TControl* TWinControl::Controls(int Index) const {
+  if (Index < 0 || Index >= ControlCount()) throw EListError(consts::SListIndexError);
+  size_t i = size_t(Index);
+  return i < controls_.size() ? controls_[i] : winControls_[i - controls_.size()];
+}
+
+void TWinControl::RemoveControl(TControl* AControl) {
+  if (AControl && AControl->parent_ == this) AControl->SetParent(nullptr);
+}
+
+void TWinControl::addChild(TControl* c) {
+  c->parent_ = this;
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    winControls_.push_back(c);
+    tabList_.push_back(w);
+    if (w->tabOrder_ >= 0) moveInTabList(w, w->tabOrder_);
+    w->tabOrder_ = -1;
+  } else {
+    controls_.push_back(c);
+  }
+  c->ParentPropsChanged();
+}
+
+void TWinControl::removeChild(TControl* c) {
+  std::erase(controls_, c);
+  std::erase(winControls_, c);
+  std::erase(tabList_, static_cast<TControl*>(c));
+  c->parent_ = nullptr;
+}
+
+void TWinControl::moveInTabList(TWinControl* c, int to) {
+  auto it = std::find(tabList_.begin(), tabList_.end(), c);
+  if (it == tabList_.end()) return;
+  tabList_.erase(it);
+  to = std::clamp(to, 0, int(tabList_.size()));
+  tabList_.insert(tabList_.begin() + to, c);
+}
+
+Integer TWinControl::TabOrder() const {
+  if (!Parent()) return tabOrder_;
+  const auto& list = Parent()->tabList_;
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? Integer(-1) : Integer(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(Integer v) {
+  if (Parent())
+    Parent()->moveInTabList(this, v);
+  else
+    tabOrder_ = v;
+}
+
+void TWinControl::SetCtl3D(bool v) {
+  if (!Adopting()) parentCtl3D_ = false;
+  if (ctl3D_ == v) return;
+  ctl3D_ = v;
+  NotifyChildren();
+}
+
+void TWinControl::SetParentCtl3D(bool v) {
+  if (parentCtl3D_ == v) return;
+  parentCtl3D_ = v;
+  if (v) ParentPropsChanged();
+}
+
+void TWinControl::ParentPropsChanged() {
+  TControl::ParentPropsChanged();
+  if (Parent() && parentCtl3D_) {
+    SetAdopting(true);
+    SetCtl3D(Parent()->Ctl3D());
+    SetAdopting(false);
+  }
+  NotifyChildren();
+}
+
+void TWinControl::NotifyChildren() {
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->ParentPropsChanged();
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (c->Owner() == Root) Proc(c);
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+const TClassInfo& TGraphicControl::StaticClass() {
+  static const TClassInfo info{"TGraphicControl", &TControl::StaticClass(), nullptr, {}, {}};
+  return info;
+}
+
+const TClassInfo& TCustomControl::StaticClass() {
+  static const TClassInfo info{"TCustomControl", &TWinControl::StaticClass(), nullptr, {}, {}};
+  return info;
+}
+
+void RegisterControlClasses() {
+  RegisterClass(TLabel::StaticClass());
+  RegisterClass(TMemo::StaticClass());
+  RegisterClass(TPanel::StaticClass());
+  RegisterClass(TShape::StaticClass());
+  RegisterClass(TImage::StaticClass());
+  RegisterClass(TSpeedButton::StaticClass());
+}

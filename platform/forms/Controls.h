@@ -1,0 +1,262 @@
+#pragma once
+// The control classes as a data model: bounds, published properties, the
+// parent/child tree and the streaming hooks. The widget set comes later and
+// extends these classes; nothing here draws or measures.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/classes/Classes.h"
+#include "platform/graphics/Graphics.h"
+
+VARTO_DECLARE_EXCEPTION(EInvalidOperation, Exception);
+
+using TCursor = Integer;
+inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crArrow = -2;
+inline constexpr TCursor crCross = -3;
+inline constexpr TCursor crIBeam = -4;
+inline constexpr TCursor crSize = -5;
+inline constexpr TCursor crSizeNESW = -6;
+inline constexpr TCursor crSizeNS = -7;
+inline constexpr TCursor crSizeNWSE = -8;
+inline constexpr TCursor crSizeWE = -9;
+inline constexpr TCursor crUpArrow = -10;
+inline constexpr TCursor crHourGlass = -11;
+inline constexpr TCursor crDrag = -12;
+inline constexpr TCursor crNoDrop = -13;
+inline constexpr TCursor crHSplit = -14;
+inline constexpr TCursor crVSplit = -15;
+inline constexpr TCursor crMultiDrag = -16;
+inline constexpr TCursor crSQLWait = -17;
+
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+enum TDragMode : uint8_t { dmManual, dmAutomatic };
+enum TBorderStyle : uint8_t { bsNone, bsSingle };
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
+
+enum TShiftStateElem : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+// Keys and buttons held during a mouse or key event.
+struct TShiftState {
+  uint8_t Bits = 0;
+  bool Contains(TShiftStateElem e) const { return (Bits >> e) & 1; }
+  TShiftState& Include(TShiftStateElem e) {
+    Bits |= uint8_t(1u << e);
+    return *this;
+  }
+  bool operator==(const TShiftState&) const = default;
+};
+
+using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, Integer, Integer>;
+using TMouseMoveEvent = TEvent<TObject*, TShiftState, Integer, Integer>;
+using TDragDropEvent = TEvent<TObject*, TObject*, Integer, Integer>;
+using TDragOverEvent = TEvent<TObject*, TObject*, Integer, Integer, TDragState, bool&>;
+using TEndDragEvent = TEvent<TObject*, TObject*, Integer, Integer>;
+using TKeyEvent = TEvent<TObject*, Word&, TShiftState>;
+using TKeyPressEvent = TEvent<TObject*, char&>;
+
+namespace types {
+extern const TTypeInfo TAlign;
+extern const TTypeInfo TAlignment;
+extern const TTypeInfo TDragMode;
+extern const TTypeInfo TBorderStyle;
+extern const TTypeInfo TMouseEvent;
+extern const TTypeInfo TMouseMoveEvent;
+extern const TTypeInfo TDragDropEvent;
+extern const TTypeInfo TDragOverEvent;
+extern const TTypeInfo TEndDragEvent;
+extern const TTypeInfo TKeyEvent;
+extern const TTypeInfo TKeyPressEvent;
+extern const TTypeInfo TWinControl;  // a link to a windowed control
+}  // namespace types
+
+class TWinControl;
+
+// ---------------------------------------------------------------------------
+
+class TControl : public TComponent {
+  VARTO_CLASS(TControl)
+ public:
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+  void BeforeDestruction() override;
+
+  // Setting the parent puts the control at the end of the parent's children.
+  TWinControl* Parent() const { return parent_; }
+  void SetParent(TWinControl* AParent);
+
+  Integer Left() const { return left_; }
+  void SetLeft(Integer v) { SetBounds(v, top_, width_, height_); }
+  Integer Top() const { return top_; }
+  void SetTop(Integer v) { SetBounds(left_, v, width_, height_); }
+  Integer Width() const { return width_; }
+  void SetWidth(Integer v) { SetBounds(left_, top_, v, height_); }
+  Integer Height() const { return height_; }
+  void SetHeight(Integer v) { SetBounds(left_, top_, width_, v); }
+  virtual void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
+
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor v) { cursor_ = v; }
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& v) { hint_ = v; }
+
+  // Published by the descendants that show them.
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign v) { align_ = v; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& v) { caption_ = v; }
+  TColor Color() const { return color_; }
+  void SetColor(TColor v);  // the control stops following its parent's colour
+  TCursor DragCursor() const { return dragCursor_; }
+  void SetDragCursor(TCursor v) { dragCursor_ = v; }
+  TDragMode DragMode() const { return dragMode_; }
+  void SetDragMode(TDragMode v) { dragMode_ = v; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool v) { enabled_ = v; }
+  TFont* Font() const { return font_; }
+  void SetFont(TFont* v) { font_->Assign(v); }  // the control stops following its parent's font
+  bool ParentColor() const { return parentColor_; }
+  void SetParentColor(bool v);
+  bool ParentFont() const { return parentFont_; }
+  void SetParentFont(bool v);
+  bool ParentShowHint() const { return parentShowHint_; }
+  void SetParentShowHint(bool v);
+  TComponent* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TComponent* v);
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool v);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v) { visible_ = v; }
+
+  // Set only by design tools; streamed as "IsControl".
+  bool IsControl() const { return isControl_; }
+  void SetIsControl(bool v) { isControl_ = v; }
+
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* Value) override;
+  void DefineProperties(TFiler* Filer) override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TDragDropEvent OnDragDrop;
+  TDragOverEvent OnDragOver;
+  TEndDragEvent OnEndDrag;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+
+ protected:
+  // Takes over whatever the control inherits from its parent.
+  virtual void ParentPropsChanged();
+  // Tells the children that something they may inherit changed.
+  virtual void NotifyChildren() {}
+  bool Adopting() const { return adopting_; }
+  void SetAdopting(bool v) { adopting_ = v; }
+
+ private:
+  friend class TWinControl;
+  void fontChanged();
+
+  TWinControl* parent_ = nullptr;
+  Integer left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  TCursor cursor_ = crDefault;
+  std::string hint_;
+  TAlign align_ = alNone;
+  std::string caption_;
+  TColor color_ = clWindow;
+  TCursor dragCursor_ = crDrag;
+  TDragMode dragMode_ = dmManual;
+  bool enabled_ = true;
+  TFont* font_ = nullptr;
+  bool parentColor_ = true;
+  bool parentFont_ = true;
+  bool parentShowHint_ = true;
+  TComponent* popupMenu_ = nullptr;
+  bool showHint_ = false;
+  bool visible_ = true;
+  bool isControl_ = false;
+  bool adopting_ = false;  // while values come from the parent
+};
+
+class TWinControl : public TControl {
+  VARTO_CLASS(TWinControl)
+ public:
+  explicit TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+  ~TWinControl() override;
+  // Frees every child control, detached first, whoever owns it.
+  void BeforeDestruction() override;
+
+  // Window-less children first, then windowed ones, each in parenting order.
+  int ControlCount() const { return int(controls_.size() + winControls_.size()); }
+  TControl* Controls(int Index) const;
+  void InsertControl(TControl* AControl) { AControl->SetParent(this); }
+  void RemoveControl(TControl* AControl);
+
+  Longint HelpContext() const { return helpContext_; }
+  void SetHelpContext(Longint v) { helpContext_ = v; }
+  bool Ctl3D() const { return ctl3D_; }
+  void SetCtl3D(bool v);
+  bool ParentCtl3D() const { return parentCtl3D_; }
+  void SetParentCtl3D(bool v);
+  // The position among the parent's windowed children in tab order; -1 without a parent.
+  Integer TabOrder() const;
+  void SetTabOrder(Integer v);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool v) { tabStop_ = v; }
+
+  void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyUp;
+
+ protected:
+  void ParentPropsChanged() override;
+  void NotifyChildren() override;
+
+ private:
+  friend class TControl;
+  void addChild(TControl* c);
+  void removeChild(TControl* c);
+  void moveInTabList(TWinControl* c, int to);
+  void freeChildren();
+
+  std::vector<TControl*> controls_;
+  std::vector<TControl*> winControls_;
+  std::vector<TWinControl*> tabList_;
+  Longint helpContext_ = 0;
+  bool ctl3D_ = true;
+  bool parentCtl3D_ = true;
+  Integer tabOrder_ = -1;  // wanted position while there is no parent
+  bool tabStop_ = false;
+};
+
+class TGraphicControl : public TControl {
+  VARTO_CLASS(TGraphicControl)
+ public:
+  explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+};
+
+class TCustomControl : public TWinControl {
+  VARTO_CLASS(TCustomControl)
+ public:
+  explicit TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
+};
+
+// An entry of TControl's or TWinControl's property table that only
+// descendants publish, for their own tables; the second form redeclares its
+// default. Raises EListError for a name the controls don't have.
+TPropInfo ControlProp(std::string_view Name);
+TPropInfo ControlProp(std::string_view Name, int32_t Default);
+
+// Registers the control classes that streams create by class name.
+void RegisterControlClasses();
