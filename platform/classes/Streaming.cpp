@@ -566,7 +566,9 @@ void TReader::readProperty(TPersistent* Instance) {
       obj = static_cast<TPersistent*>(sub);
     }
     std::string last = path.substr(start);
-    if (const TPropInfo* p = obj->ClassType().FindProp(last)) {
+    const TClassInfo& cls = obj->ClassType();
+    if (hintClass_ != &cls) hintClass_ = &cls, hint_ = size_t(-1);
+    if (const TPropInfo* p = cls.FindProp(last, hint_)) {
       if (!p->Writable()) {
         SkipValue();
         throw EReadError(consts::SReadOnlyProperty);

@@ -139,6 +139,8 @@ class TReader : public TFiler {
   const std::string* wantedName_ = nullptr;
   bool claimed_ = false;
   int depth_ = 0;
+  const TClassInfo* hintClass_ = nullptr;
+  size_t hint_ = 0;
 };
 
 // The four operations of the format.

@@ -53,6 +53,18 @@ const TPropInfo* TClassInfo::FindProp(std::string_view name) const {
   return nullptr;
 }
 
+const TPropInfo* TClassInfo::FindProp(std::string_view name, size_t& Hint) const {
+  const auto& all = Properties();
+  for (size_t k = 0, n = all.size(); k < n; ++k) {
+    size_t i = (Hint + 1 + k) % n;
+    if (SameText(all[i]->Name, name)) {
+      Hint = i;
+      return all[i];
+    }
+  }
+  return nullptr;
+}
+
 const TMethodEntry* TClassInfo::FindMethod(std::string_view name) const {
   for (const TClassInfo* c = this; c; c = c->Parent)
     for (const TMethodEntry& m : c->Methods)

@@ -101,6 +101,9 @@ struct TClassInfo {
   // property takes its ancestor's place.
   const std::vector<const TPropInfo*>& Properties() const;
   const TPropInfo* FindProp(std::string_view name) const;  // case of a to z ignored
+  // The same, trying first the property after Hint; streams hold properties
+  // in declaration order, so a reader finds most of them at once.
+  const TPropInfo* FindProp(std::string_view name, size_t& Hint) const;
   const TMethodEntry* FindMethod(std::string_view name) const;
   const TMethodEntry* FindMethodByCode(TMethodCode code) const;
   bool InheritsFrom(const TClassInfo& other) const;
