@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/classes/Messages.h"
 #include "platform/classes/TypInfo.h"
 #include "platform/rtl/Consts.h"
 #include "platform/rtl/SysUtils.h"
@@ -49,6 +50,14 @@ class TObject {
   // Free or FreeAndNil, never by a plain delete.
   void Free();
   virtual void BeforeDestruction() {}
+
+  // Calls the message method for Message.Msg of this object's class or its
+  // nearest ancestor, or DefaultHandler when none has one.
+  void Dispatch(TMessage& Message);
+  // The "inherited" call of a message method declared by Cls: the handling
+  // its ancestors give the message.
+  void DispatchInherited(const TClassInfo& Cls, TMessage& Message);
+  virtual void DefaultHandler(TMessage& Message) { (void)Message; }
 };
 
 // Checked class test and cast by metadata ("is" / "as").

@@ -16,6 +16,21 @@ void TObject::Free() {
   delete this;
 }
 
+void TObject::Dispatch(TMessage& Message) {
+  if (const TMessageEntry* e = ClassType().FindMessage(Message.Msg))
+    e->Handler(this, Message);
+  else
+    DefaultHandler(Message);
+}
+
+void TObject::DispatchInherited(const TClassInfo& Cls, TMessage& Message) {
+  const TMessageEntry* e = Cls.Parent ? Cls.Parent->FindMessage(Message.Msg) : nullptr;
+  if (e)
+    e->Handler(this, Message);
+  else
+    DefaultHandler(Message);
+}
+
 const TClassInfo& TPersistent::StaticClass() {
   static const TClassInfo info{"TPersistent", &TObject::StaticClass(), nullptr, {}, {}};
   return info;

@@ -79,6 +79,13 @@ const TMethodEntry* TClassInfo::FindMethodByCode(TMethodCode code) const {
   return nullptr;
 }
 
+const TMessageEntry* TClassInfo::FindMessage(uint32_t Msg) const {
+  for (const TClassInfo* c = this; c; c = c->Parent)
+    for (const TMessageEntry& m : c->Messages)
+      if (m.Msg == Msg) return &m;
+  return nullptr;
+}
+
 bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
   for (const TClassInfo* c = this; c; c = c->Parent)
     if (c == &other) return true;

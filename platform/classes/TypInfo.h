@@ -90,12 +90,20 @@ struct TMethodEntry {
   const void* Signature;
 };
 
+struct TMessage;
+// A message method: the handler a class declares for one message number.
+struct TMessageEntry {
+  uint32_t Msg;
+  void (*Handler)(TObject*, TMessage&);
+};
+
 struct TClassInfo {
   const char* Name;
   const TClassInfo* Parent;
   TComponent* (*Create)(TComponent* owner);  // nullptr for classes that are not created by name
   std::vector<TPropInfo> OwnProps;
   std::vector<TMethodEntry> Methods;
+  std::vector<TMessageEntry> Messages;
 
   // All published properties, the oldest ancestor's first; a redeclared
   // property takes its ancestor's place.
@@ -106,6 +114,8 @@ struct TClassInfo {
   const TPropInfo* FindProp(std::string_view name, size_t& Hint) const;
   const TMethodEntry* FindMethod(std::string_view name) const;
   const TMethodEntry* FindMethodByCode(TMethodCode code) const;
+  // The handler for Msg declared by this class or its nearest ancestor.
+  const TMessageEntry* FindMessage(uint32_t Msg) const;
   bool InheritsFrom(const TClassInfo& other) const;
 
   // Cache of Properties(); left out of initialisers.
@@ -280,6 +290,18 @@ struct MethodThunk<M> {
 template <auto M>
 TMethodEntry PublishedMethod(const char* name) {
   return MethodThunk<M>::entry(name);
+}
+
+template <auto M>
+struct MessageThunk;
+template <class C, void (C::*M)(TMessage&)>
+struct MessageThunk<M> {
+  static void call(TObject* self, TMessage& m) { (static_cast<C*>(self)->*M)(m); }
+};
+// A message method of a class's table: MessageHandler<&TFoo::WMPaint>(WM_PAINT).
+template <auto M>
+TMessageEntry MessageHandler(uint32_t Msg) {
+  return {Msg, &MessageThunk<M>::call};
 }
 
 // An event slot: either a published method bound to an object (streamable)

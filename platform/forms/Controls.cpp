@@ -1,6 +1,8 @@
 #include "platform/forms/Controls.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 
 #include "platform/classes/Streaming.h"
 #include "platform/forms/Buttons.h"
@@ -144,7 +146,17 @@ const TClassInfo& TControl::StaticClass() {
                                                           {.Default = crDefault}),
           P::Str<&TControl::Hint, &TControl::SetHint>("Hint"),
       },
-      {}};
+      {},
+      {
+          MessageHandler<&TControl::WMLButtonDown>(WM_LBUTTONDOWN),
+          MessageHandler<&TControl::WMLButtonUp>(WM_LBUTTONUP),
+          MessageHandler<&TControl::WMLButtonDblClk>(WM_LBUTTONDBLCLK),
+          MessageHandler<&TControl::WMRButtonDown>(WM_RBUTTONDOWN),
+          MessageHandler<&TControl::WMRButtonUp>(WM_RBUTTONUP),
+          MessageHandler<&TControl::WMMButtonDown>(WM_MBUTTONDOWN),
+          MessageHandler<&TControl::WMMButtonUp>(WM_MBUTTONUP),
+          MessageHandler<&TControl::WMMouseMove>(WM_MOUSEMOVE),
+      }};
   return info;
 }
 
@@ -154,11 +166,13 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_(new TFont) {
 
 TControl::~TControl() {
   // Normally done by BeforeDestruction; kept for a control deleted directly.
+  releaseCapture();
   if (parent_) parent_->removeChild(this);
   FreeAndNil(font_);
 }
 
 void TControl::BeforeDestruction() {
+  releaseCapture();
   if (parent_) parent_->removeChild(this);
   TComponent::BeforeDestruction();
 }
@@ -275,11 +289,13 @@ const TClassInfo& TWinControl::StaticClass() {
 TWinControl::~TWinControl() {
   // Normally done by BeforeDestruction; kept for a control deleted directly.
   freeChildren();
+  DestroyHandle();
 }
 
 void TWinControl::BeforeDestruction() {
   if (HasState(csDestroying)) return;
   freeChildren();
+  DestroyHandle();
   TControl::BeforeDestruction();
 }
 
@@ -376,6 +392,321 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TCom
     TControl* c = Controls(i);
     if (c->Owner() == Root) Proc(c);
   }
+  // The root also carries what it owns outside the control tree (menus, dialogs).
+  if (Root == this) TComponent::GetChildren(Proc, Root);
+}
+
+// ---------------------------------------------------------------------------
+// Messages and mouse handling
+
+namespace {
+std::unordered_map<HWND, TWinControl*>& handles() {
+  static std::unordered_map<HWND, TWinControl*> m;
+  return m;
+}
+HWND gNextHandle = 1;
+HWND gCapture = 0;
+TControl* gCaptureControl = nullptr;  // a window-less control holding the mouse through its parent
+
+struct Posted {
+  HWND Handle;
+  uint32_t Msg;
+  Word WParam;
+  Longint LParam;
+};
+std::deque<Posted>& posted() {
+  static std::deque<Posted> q;
+  return q;
+}
+
+bool isMouseMsg(uint32_t m) {
+  return m >= WM_MOUSEFIRST && m <= WM_MOUSELAST;
+}
+
+bool contains(const TControl* c, Integer X, Integer Y) {
+  return X >= c->Left() && Y >= c->Top() && X < c->Left() + c->Width() &&
+         Y < c->Top() + c->Height();
+}
+
+// Moves an entry to the front or the back of a stacking list.
+void restack(std::vector<TControl*>& list, TControl* c, bool toFront) {
+  auto it = std::find(list.begin(), list.end(), c);
+  if (it == list.end()) return;
+  list.erase(it);
+  if (toFront)
+    list.push_back(c);
+  else
+    list.insert(list.begin(), c);
+}
+}  // namespace
+
+TShiftState KeysToShiftState(Word Keys) {
+  TShiftState s;
+  if (Keys & MK_SHIFT) s.Include(ssShift);
+  if (Keys & MK_CONTROL) s.Include(ssCtrl);
+  if (Keys & MK_LBUTTON) s.Include(ssLeft);
+  if (Keys & MK_RBUTTON) s.Include(ssRight);
+  if (Keys & MK_MBUTTON) s.Include(ssMiddle);
+  return s;
+}
+
+Longint TControl::Perform(uint32_t Msg, Word WParam, Longint LParam) {
+  TMessage m{Msg, WParam, LParam, 0};
+  WndProc(m);
+  return m.Result;
+}
+
+void TControl::WndProc(TMessage& Message) {
+  Dispatch(Message);
+}
+
+bool TControl::MouseCapture() const {
+  return GetCaptureControl() == this;
+}
+
+void TControl::SetMouseCapture(bool Value) {
+  if (Value)
+    SetCaptureControl(this);
+  else if (MouseCapture())
+    SetCaptureControl(nullptr);
+}
+
+void TControl::releaseCapture() {
+  // A control that goes away lets the mouse go, as if released.
+  if (GetCaptureControl() == this)
+    ReleaseCapture();
+  else if (gCaptureControl == this)
+    gCaptureControl = nullptr;
+}
+
+void TControl::ClientOrigin(Integer& X, Integer& Y) const {
+  if (parent_) {
+    parent_->ClientOrigin(X, Y);
+    X = Integer(X + left_);
+    Y = Integer(Y + top_);
+  } else {
+    X = 0;
+    Y = 0;
+  }
+}
+
+void TControl::BringToFront() {
+  if (!parent_) return;
+  restack(Is<TWinControl>(this) ? parent_->winControls_ : parent_->controls_, this, true);
+}
+
+void TControl::SendToBack() {
+  if (!parent_) return;
+  restack(Is<TWinControl>(this) ? parent_->winControls_ : parent_->controls_, this, false);
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, Integer X, Integer Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::mouseDown(TMessage& M, TMouseButton Button, TShiftState Extra) {
+  if (controlStyle_ & csNoStdEvents) return;
+  TShiftState s = KeysToShiftState(M.Keys());
+  s.Bits |= Extra.Bits;
+  MouseDown(Button, s, M.XPos(), M.YPos());
+}
+
+void TControl::mouseUp(TMessage& M, TMouseButton Button) {
+  if (controlStyle_ & csNoStdEvents) return;
+  MouseUp(Button, KeysToShiftState(M.Keys()), M.XPos(), M.YPos());
+}
+
+void TControl::WMLButtonDown(TMessage& M) {
+  if (controlStyle_ & csCaptureMouse) SetMouseCapture(true);
+  if (controlStyle_ & csClickEvents) controlState_ |= csClicked;
+  controlState_ |= csLButtonDown;
+  mouseDown(M, mbLeft, {});
+}
+
+void TControl::WMLButtonDblClk(TMessage& M) {
+  if (controlStyle_ & csCaptureMouse) SetMouseCapture(true);
+  controlState_ |= csLButtonDown;
+  if (controlStyle_ & csDoubleClicks) DblClick();
+  mouseDown(M, mbLeft, TShiftState().Include(ssDouble));
+}
+
+void TControl::WMLButtonUp(TMessage& M) {
+  if (controlStyle_ & csCaptureMouse) SetMouseCapture(false);
+  controlState_ &= uint16_t(~csLButtonDown);
+  // A click needs the release inside the control; it comes before MouseUp.
+  if (controlState_ & csClicked) {
+    controlState_ &= uint16_t(~csClicked);
+    Integer x = M.XPos(), y = M.YPos();
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) Click();
+  }
+  mouseUp(M, mbLeft);
+}
+
+void TControl::WMRButtonDown(TMessage& M) {
+  mouseDown(M, mbRight, {});
+}
+void TControl::WMRButtonUp(TMessage& M) {
+  mouseUp(M, mbRight);
+}
+void TControl::WMMButtonDown(TMessage& M) {
+  mouseDown(M, mbMiddle, {});
+}
+void TControl::WMMButtonUp(TMessage& M) {
+  mouseUp(M, mbMiddle);
+}
+
+void TControl::WMMouseMove(TMessage& M) {
+  if (controlStyle_ & csNoStdEvents) return;
+  MouseMove(KeysToShiftState(M.Keys()), M.XPos(), M.YPos());
+}
+
+HWND TWinControl::Handle() {
+  if (!handle_) {
+    handle_ = gNextHandle++;
+    handles()[handle_] = this;
+    CreateWnd();
+  }
+  return handle_;
+}
+
+void TWinControl::DestroyHandle() {
+  if (!handle_) return;
+  DestroyWnd();
+  if (gCapture == handle_) ReleaseCapture();
+  handles().erase(handle_);
+  handle_ = 0;
+}
+
+TControl* TWinControl::ControlAtPos(Integer X, Integer Y, bool AllowDisabled) const {
+  for (size_t i = controls_.size(); i-- > 0;) {
+    TControl* c = controls_[i];
+    if (c->Visible() && (c->Enabled() || AllowDisabled) && contains(c, X, Y)) return c;
+  }
+  return nullptr;
+}
+
+TWinControl* TWinControl::WinControlAtPos(Integer X, Integer Y) const {
+  for (size_t i = winControls_.size(); i-- > 0;) {
+    auto* c = static_cast<TWinControl*>(winControls_[i]);
+    if (c->Visible() && c->Enabled() && contains(c, X, Y)) return c;
+  }
+  return nullptr;
+}
+
+bool TWinControl::IsControlMouseMsg(TMessage& M) {
+  TControl* target = nullptr;
+  if (handle_ && GetCapture() == handle_) {
+    if (gCaptureControl && gCaptureControl->Parent() == this) target = gCaptureControl;
+  } else {
+    target = ControlAtPos(M.XPos(), M.YPos());
+  }
+  if (!target) return false;
+  M.Result = target->Perform(
+      M.Msg, M.WParam,
+      PointToLParam(Integer(M.XPos() - target->Left()), Integer(M.YPos() - target->Top())));
+  return true;
+}
+
+void TWinControl::WndProc(TMessage& Message) {
+  if (isMouseMsg(Message.Msg) && IsControlMouseMsg(Message)) return;
+  TControl::WndProc(Message);
+}
+
+TWinControl* FindControl(HWND Handle) {
+  auto it = handles().find(Handle);
+  return it == handles().end() ? nullptr : it->second;
+}
+
+Longint SendMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam) {
+  TWinControl* c = FindControl(Handle);
+  return c ? c->Perform(Msg, WParam, LParam) : 0;
+}
+
+bool PostMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam) {
+  if (!FindControl(Handle)) return false;
+  posted().push_back({Handle, Msg, WParam, LParam});
+  return true;
+}
+
+bool ProcessPostedMessages() {
+  bool any = !posted().empty();
+  while (!posted().empty()) {
+    Posted p = posted().front();
+    posted().pop_front();
+    SendMessage(p.Handle, p.Msg, p.WParam, p.LParam);  // a window gone meanwhile gets nothing
+  }
+  return any;
+}
+
+HWND SetCapture(HWND Handle) {
+  HWND old = gCapture;
+  gCapture = FindControl(Handle) ? Handle : 0;
+  if (gCapture != old) gCaptureControl = nullptr;
+  return old;
+}
+
+void ReleaseCapture() {
+  gCapture = 0;
+  gCaptureControl = nullptr;
+}
+
+HWND GetCapture() {
+  return gCapture;
+}
+
+TControl* GetCaptureControl() {
+  if (!gCapture) return nullptr;
+  TWinControl* w = FindControl(gCapture);
+  if (gCaptureControl && gCaptureControl->Parent() == w) return gCaptureControl;
+  return w;
+}
+
+void SetCaptureControl(TControl* Control) {
+  ReleaseCapture();
+  if (!Control) return;
+  if (auto* w = dynamic_cast<TWinControl*>(Control)) {
+    SetCapture(w->Handle());
+    return;
+  }
+  if (!Control->Parent()) return;
+  SetCapture(Control->Parent()->Handle());
+  gCaptureControl = Control;
+}
+
+void DeliverMouseInput(TWinControl* Window, uint32_t Msg, Word Keys, Integer X, Integer Y) {
+  TWinControl* target = FindControl(GetCapture());
+  Integer wx, wy;
+  Window->ClientOrigin(wx, wy);
+  if (!target) {
+    // The deepest windowed control under the point takes it.
+    target = Window;
+    Integer px = X, py = Y;
+    while (TWinControl* c = target->WinControlAtPos(px, py)) {
+      px = Integer(px - c->Left());
+      py = Integer(py - c->Top());
+      target = c;
+    }
+  }
+  Integer tx, ty;
+  target->ClientOrigin(tx, ty);
+  SendMessage(target->Handle(), Msg, Keys,
+              PointToLParam(Integer(X + wx - tx), Integer(Y + wy - ty)));
 }
 
 // ---------------------------------------------------------------------------

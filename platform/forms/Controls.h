@@ -77,6 +77,23 @@ extern const TTypeInfo TWinControl;  // a link to a windowed control
 
 class TWinControl;
 
+using HWND = uint32_t;
+
+// What a control does with the mouse on its own (the library's ControlStyle).
+enum TControlStyleFlag : uint16_t {
+  csCaptureMouse = 1,  // a press holds the mouse until its release
+  csClickEvents = 2,   // a press and release inside make a click
+  csDoubleClicks = 4,  // double presses are double clicks
+  csNoStdEvents = 8,   // mouse messages fire no OnMouse... events
+};
+// What is going on in a control right now (the library's ControlState).
+enum TControlStateFlag : uint16_t {
+  csLButtonDown = 1,
+  csClicked = 2,
+};
+
+TShiftState KeysToShiftState(Word Keys);
+
 // ---------------------------------------------------------------------------
 
 class TControl : public TComponent {
@@ -137,6 +154,26 @@ class TControl : public TComponent {
   bool IsControl() const { return isControl_; }
   void SetIsControl(bool v) { isControl_ = v; }
 
+  // Messages: Perform hands one to the control's window procedure, which
+  // dispatches it to the message method of its class or DefaultHandler.
+  Longint Perform(uint32_t Msg, Word WParam, Longint LParam);
+  virtual void WndProc(TMessage& Message);
+
+  uint16_t ControlStyle() const { return controlStyle_; }
+  void SetControlStyle(uint16_t v) { controlStyle_ = v; }
+  uint16_t ControlState() const { return controlState_; }
+  void SetControlState(uint16_t v) { controlState_ = v; }
+  // The control holds the mouse: every mouse message goes to it.
+  bool MouseCapture() const;
+  void SetMouseCapture(bool Value);
+
+  // Where the control's client area starts, in the coordinates of its top-level window.
+  virtual void ClientOrigin(Integer& X, Integer& Y) const;
+  // Moves the control to the top or the bottom of its parent's stacking order
+  // (window-less and windowed controls are stacked apart).
+  void BringToFront();
+  void SendToBack();
+
   bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
@@ -153,6 +190,21 @@ class TControl : public TComponent {
   TMouseEvent OnMouseUp;
 
  protected:
+  virtual void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+  virtual void MouseMove(TShiftState Shift, Integer X, Integer Y);
+  virtual void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+  virtual void Click();
+  virtual void DblClick();
+
+  void WMLButtonDown(TMessage& Message);
+  void WMLButtonUp(TMessage& Message);
+  void WMLButtonDblClk(TMessage& Message);
+  void WMRButtonDown(TMessage& Message);
+  void WMRButtonUp(TMessage& Message);
+  void WMMButtonDown(TMessage& Message);
+  void WMMButtonUp(TMessage& Message);
+  void WMMouseMove(TMessage& Message);
+
   // Takes over whatever the control inherits from its parent.
   virtual void ParentPropsChanged();
   // Tells the children that something they may inherit changed.
@@ -163,7 +215,12 @@ class TControl : public TComponent {
  private:
   friend class TWinControl;
   void fontChanged();
+  void mouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
+  void mouseUp(TMessage& Message, TMouseButton Button);
+  void releaseCapture();
 
+  uint16_t controlStyle_ = csCaptureMouse | csClickEvents | csDoubleClicks;
+  uint16_t controlState_ = 0;
   TWinControl* parent_ = nullptr;
   Integer left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   TCursor cursor_ = crDefault;
@@ -213,6 +270,17 @@ class TWinControl : public TControl {
 
   void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
+  // The window handle, made on first use; messages reach the control by it.
+  HWND Handle();
+  bool HandleAllocated() const { return handle_ != 0; }
+  void DestroyHandle();
+  void WndProc(TMessage& Message) override;
+  // The top-most window-less child that is visible (and enabled, unless
+  // AllowDisabled) at a point of the client area.
+  TControl* ControlAtPos(Integer X, Integer Y, bool AllowDisabled = false) const;
+  // The top-most visible, enabled windowed child at a point, or none.
+  TWinControl* WinControlAtPos(Integer X, Integer Y) const;
+
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
   TKeyEvent OnKeyDown;
@@ -222,6 +290,11 @@ class TWinControl : public TControl {
  protected:
   void ParentPropsChanged() override;
   void NotifyChildren() override;
+  // Hands a mouse message to the window-less child it is meant for; true when one took it.
+  bool IsControlMouseMsg(TMessage& Message);
+  // Called when the handle is made and before it goes; the widget set hooks in here.
+  virtual void CreateWnd() {}
+  virtual void DestroyWnd() {}
 
  private:
   friend class TControl;
@@ -238,7 +311,27 @@ class TWinControl : public TControl {
   bool parentCtl3D_ = true;
   Integer tabOrder_ = -1;  // wanted position while there is no parent
   bool tabStop_ = false;
+  HWND handle_ = 0;
 };
+
+// The window system's calls, over the handles of windowed controls.
+TWinControl* FindControl(HWND Handle);
+Longint SendMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam);
+// Queues the message; it is delivered by ProcessPostedMessages, in order.
+bool PostMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam);
+// Delivers the queued messages, those posted meanwhile included; false when none was waiting.
+bool ProcessPostedMessages();
+HWND SetCapture(HWND Handle);  // returns the window that held the mouse before
+void ReleaseCapture();
+HWND GetCapture();
+// The control that holds the mouse: a window-less one through its parent's window.
+TControl* GetCaptureControl();
+void SetCaptureControl(TControl* Control);
+
+// Mouse input arriving at a top-level window, its client coordinates: goes to
+// the window holding the capture, else to the deepest windowed control under
+// the point, as a message with the point in that control's client area.
+void DeliverMouseInput(TWinControl* Window, uint32_t Msg, Word Keys, Integer X, Integer Y);
 
 class TGraphicControl : public TControl {
   VARTO_CLASS(TGraphicControl)
