@@ -1,6 +1,6 @@
 #include "platform/db/DBTables.h"
 
-#include <dlfcn.h>
+#include <sqlite3.h>
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -85,16 +85,11 @@ bool isSqlite(const TDatabase* db) {
 // The declared type of a result column, from SQLite itself: Qt keeps only
 // its own value types.
 const char* sqliteDeclType(const QSqlQuery& q, int column) {
-  using DeclFn = const char* (*)(void*, int);
-  static DeclFn fn = [] {
-    void* lib = dlopen("libsqlite3.so.0", RTLD_LAZY);
-    return lib ? reinterpret_cast<DeclFn>(dlsym(lib, "sqlite3_column_decltype")) : nullptr;
-  }();
-  if (!fn || !q.result()) return nullptr;
+  if (!q.result()) return nullptr;
   QVariant h = q.result()->handle();
   if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0) return nullptr;
-  void* stmt = *static_cast<void* const*>(h.constData());
-  return stmt ? fn(stmt, column) : nullptr;
+  auto* stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
+  return stmt ? sqlite3_column_decltype(stmt, column) : nullptr;
 }
 
 // Field definitions of an executed statement's result.
