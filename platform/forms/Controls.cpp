@@ -8,6 +8,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/forms/WidgetSetApi.h"
 
 namespace {
 // The signature of an event type's parameter list.
@@ -182,15 +183,70 @@ void TControl::SetParent(TWinControl* AParent) {
   // A control inside itself would never be freed nor painted.
   for (TControl* p = AParent; p; p = p->parent_)
     if (p == this) throw EInvalidOperation(consts::SControlParentSetToSelf);
+  Invalidate();
   if (parent_) parent_->removeChild(this);
   if (AParent) AParent->addChild(this);
+  if (auto* w = dynamic_cast<TWinControl*>(this)) {
+    // The window follows the control to its new parent, or goes.
+    if (w->widget_ && AParent && AParent->widget_)
+      widgetset::SetParentWidget(w->widget_, AParent->widget_);
+    else
+      w->destroyWidget();
+    w->UpdateShowing();
+  }
+  Invalidate();
 }
 
 void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+  if (left_ == ALeft && top_ == ATop && width_ == AWidth && height_ == AHeight) return;
+  Invalidate();  // where it was
   left_ = ALeft;
   top_ = ATop;
   width_ = AWidth;
   height_ = AHeight;
+  Invalidate();  // where it is now
+}
+
+void TControl::SetCaption(const std::string& v) {
+  if (caption_ == v) return;
+  caption_ = v;
+  Perform(CM_TEXTCHANGED, 0, 0);
+  Invalidate();
+}
+
+void TControl::SetEnabled(bool v) {
+  if (enabled_ == v) return;
+  enabled_ = v;
+  Perform(CM_ENABLEDCHANGED, 0, 0);
+  Invalidate();
+}
+
+void TControl::SetVisible(bool v) {
+  if (visible_ == v) return;
+  if (!v) Invalidate();
+  visible_ = v;
+  Perform(CM_VISIBLECHANGED, v, 0);
+  if (auto* w = dynamic_cast<TWinControl*>(this)) w->UpdateShowing();
+  Invalidate();
+}
+
+bool TControl::Showing() const {
+  return visible_ && parent_ && parent_->Showing();
+}
+
+void TControl::Invalidate() {
+  if (auto* w = dynamic_cast<TWinControl*>(this)) {
+    if (w->widget_) widgetset::InvalidateAll(w->widget_);
+  } else if (parent_ && parent_->widget_ && visible_) {
+    widgetset::Invalidate(parent_->widget_, left_, top_, width_, height_);
+  }
+}
+
+void TControl::Repaint() {
+  Invalidate();
+  TWinControl* w = dynamic_cast<TWinControl*>(this);
+  if (!w) w = parent_;
+  if (w && w->widget_) widgetset::RepaintNow(w->widget_);
 }
 
 void TControl::SetColor(TColor v) {
@@ -492,12 +548,18 @@ void TControl::ClientOrigin(Integer& X, Integer& Y) const {
 
 void TControl::BringToFront() {
   if (!parent_) return;
-  restack(Is<TWinControl>(this) ? parent_->winControls_ : parent_->controls_, this, true);
+  auto* w = dynamic_cast<TWinControl*>(this);
+  restack(w ? parent_->winControls_ : parent_->controls_, this, true);
+  if (w && w->widget_) widgetset::Raise(w->widget_);
+  Invalidate();
 }
 
 void TControl::SendToBack() {
   if (!parent_) return;
-  restack(Is<TWinControl>(this) ? parent_->winControls_ : parent_->controls_, this, false);
+  auto* w = dynamic_cast<TWinControl*>(this);
+  restack(w ? parent_->winControls_ : parent_->controls_, this, false);
+  if (w && w->widget_) widgetset::Lower(w->widget_);
+  Invalidate();
 }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
@@ -576,6 +638,48 @@ void TControl::WMMouseMove(TMessage& M) {
   MouseMove(KeysToShiftState(M.Keys()), M.XPos(), M.YPos());
 }
 
+void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (widget_) widgetset::SetGeometry(widget_, Left(), Top(), Width(), Height());
+}
+
+void TWinControl::UpdateBoundsFromWidget(Integer ALeft, Integer ATop, Integer AWidth,
+                                         Integer AHeight) {
+  bool sized = AWidth != Width() || AHeight != Height();
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (sized) Perform(WM_SIZE, 0, MakeLong(Word(AWidth), Word(AHeight)));
+}
+
+bool TWinControl::Showing() const {
+  return TControl::Showing();
+}
+
+TWidget* TWinControl::CreateWidget() {
+  return widgetset::CreateHost(this);
+}
+
+void TWinControl::UpdateShowing() {
+  bool show = Showing();
+  // A child's window is made inside its parent's, so the parent's comes first.
+  if (show && !widget_ && (!Parent() || Parent()->widget_)) {
+    widget_ = CreateWidget();
+    widgetset::SetParentWidget(widget_, Parent() ? Parent()->widget_ : nullptr);
+    widgetset::SetGeometry(widget_, Left(), Top(), Width(), Height());
+    widgetset::SetEnabled(widget_, Enabled());
+    widgetset::SetText(widget_, Caption());
+  }
+  for (TControl* c : winControls_) static_cast<TWinControl*>(c)->UpdateShowing();
+  if (widget_) widgetset::SetShown(widget_, show);
+}
+
+void TWinControl::destroyWidget() {
+  if (!widget_) return;
+  for (TControl* c : winControls_) static_cast<TWinControl*>(c)->destroyWidget();
+  TWidget* w = widget_;
+  widget_ = nullptr;
+  widgetset::Destroy(w);
+}
+
 HWND TWinControl::Handle() {
   if (!handle_) {
     handle_ = gNextHandle++;
@@ -586,6 +690,7 @@ HWND TWinControl::Handle() {
 }
 
 void TWinControl::DestroyHandle() {
+  destroyWidget();
   if (!handle_) return;
   DestroyWnd();
   if (gCapture == handle_) ReleaseCapture();
@@ -625,6 +730,11 @@ bool TWinControl::IsControlMouseMsg(TMessage& M) {
 
 void TWinControl::WndProc(TMessage& Message) {
   if (isMouseMsg(Message.Msg) && IsControlMouseMsg(Message)) return;
+  if (widget_) {
+    // The window shows what the model holds.
+    if (Message.Msg == CM_TEXTCHANGED) widgetset::SetText(widget_, Caption());
+    if (Message.Msg == CM_ENABLEDCHANGED) widgetset::SetEnabled(widget_, Enabled());
+  }
   TControl::WndProc(Message);
 }
 
@@ -656,14 +766,20 @@ bool ProcessPostedMessages() {
 
 HWND SetCapture(HWND Handle) {
   HWND old = gCapture;
-  gCapture = FindControl(Handle) ? Handle : 0;
-  if (gCapture != old) gCaptureControl = nullptr;
+  TWinControl* c = FindControl(Handle);
+  gCapture = c ? Handle : 0;
+  if (gCapture != old) {
+    gCaptureControl = nullptr;
+    widgetset::CaptureChanged(c ? c->Widget() : nullptr);
+  }
   return old;
 }
 
 void ReleaseCapture() {
+  bool had = gCapture != 0;
   gCapture = 0;
   gCaptureControl = nullptr;
+  if (had) widgetset::CaptureChanged(nullptr);
 }
 
 HWND GetCapture() {

@@ -76,8 +76,20 @@ extern const TTypeInfo TWinControl;  // a link to a windowed control
 }  // namespace types
 
 class TWinControl;
+struct TWidget;  // the toolkit's window behind a windowed control
 
 using HWND = uint32_t;
+
+// Notifications a control sends itself when a property that shows changes.
+enum : uint32_t {
+  CM_BASE = 0xB000,
+  CM_ENABLEDCHANGED = CM_BASE + 1,
+  CM_VISIBLECHANGED = CM_BASE + 2,
+  CM_COLORCHANGED = CM_BASE + 3,
+  CM_FONTCHANGED = CM_BASE + 4,
+  CM_TEXTCHANGED = CM_BASE + 5,
+  CM_SHOWINGCHANGED = CM_BASE + 6,
+};
 
 // What a control does with the mouse on its own (the library's ControlStyle).
 enum TControlStyleFlag : uint16_t {
@@ -126,7 +138,7 @@ class TControl : public TComponent {
   TAlign Align() const { return align_; }
   void SetAlign(TAlign v) { align_ = v; }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& v) { caption_ = v; }
+  void SetCaption(const std::string& v);
   TColor Color() const { return color_; }
   void SetColor(TColor v);  // the control stops following its parent's colour
   TCursor DragCursor() const { return dragCursor_; }
@@ -134,7 +146,7 @@ class TControl : public TComponent {
   TDragMode DragMode() const { return dragMode_; }
   void SetDragMode(TDragMode v) { dragMode_ = v; }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool v) { enabled_ = v; }
+  void SetEnabled(bool v);
   TFont* Font() const { return font_; }
   void SetFont(TFont* v) { font_->Assign(v); }  // the control stops following its parent's font
   bool ParentColor() const { return parentColor_; }
@@ -148,7 +160,12 @@ class TControl : public TComponent {
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool v);
   bool Visible() const { return visible_; }
-  void SetVisible(bool v) { visible_ = v; }
+  void SetVisible(bool v);
+  // Shown on the screen: visible, and so is every parent up to a shown top-level window.
+  virtual bool Showing() const;
+  // Asks for the control to be painted again (soon, or at once for Repaint).
+  void Invalidate();
+  void Repaint();
 
   // Set only by design tools; streamed as "IsControl".
   bool IsControl() const { return isControl_; }
@@ -270,6 +287,16 @@ class TWinControl : public TControl {
 
   void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
+  void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
+  bool Showing() const override;
+  // The toolkit window, made while the control is showing; none otherwise.
+  TWidget* Widget() const { return widget_; }
+  // Makes the toolkit windows of this control and its children, or hides
+  // them, to follow Showing.
+  void UpdateShowing();
+  // Called by the widget set when the window system moved or sized the window.
+  void UpdateBoundsFromWidget(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
+
   // The window handle, made on first use; messages reach the control by it.
   HWND Handle();
   bool HandleAllocated() const { return handle_ != 0; }
@@ -292,9 +319,12 @@ class TWinControl : public TControl {
   void NotifyChildren() override;
   // Hands a mouse message to the window-less child it is meant for; true when one took it.
   bool IsControlMouseMsg(TMessage& Message);
-  // Called when the handle is made and before it goes; the widget set hooks in here.
+  // Called when the handle is made and before it goes.
   virtual void CreateWnd() {}
   virtual void DestroyWnd() {}
+  // Makes the toolkit window of this control; a windowed control with a
+  // native widget of its own overrides it.
+  virtual TWidget* CreateWidget();
 
  private:
   friend class TControl;
@@ -312,6 +342,8 @@ class TWinControl : public TControl {
   Integer tabOrder_ = -1;  // wanted position while there is no parent
   bool tabStop_ = false;
   HWND handle_ = 0;
+  TWidget* widget_ = nullptr;
+  void destroyWidget();
 };
 
 // The window system's calls, over the handles of windowed controls.

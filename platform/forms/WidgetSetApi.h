@@ -1,0 +1,27 @@
+#pragma once
+// What the control model asks of the toolkit behind it. Implemented over Qt
+// in WidgetSet.cpp; the model itself never sees a toolkit type.
+
+#include <string>
+
+#include "platform/rtl/SysUtils.h"
+
+class TWinControl;
+struct TWidget;
+
+namespace widgetset {
+TWidget* CreateHost(TWinControl* Control);  // a plain window that hands its input to the model
+void Destroy(TWidget* W);
+void SetParentWidget(TWidget* W, TWidget* Parent);  // no parent: a top-level window
+void SetGeometry(TWidget* W, Integer Left, Integer Top, Integer Width, Integer Height);
+void SetShown(TWidget* W, bool Shown);
+void SetEnabled(TWidget* W, bool Enabled);
+void SetText(TWidget* W, const std::string& Text);
+void Invalidate(TWidget* W, Integer Left, Integer Top, Integer Width, Integer Height);
+void InvalidateAll(TWidget* W);
+void RepaintNow(TWidget* W);
+void Raise(TWidget* W);
+void Lower(TWidget* W);
+// The window holding the mouse changed (none: released).
+void CaptureChanged(TWidget* W);
+}  // namespace widgetset

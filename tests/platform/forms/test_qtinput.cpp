@@ -1,0 +1,88 @@
+// Real Qt input events take the same road as messages: the widget set turns
+// them into window messages at the top-level window.
+
+#include <gtest/gtest.h>
+#include <QTest>
+
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/forms/WidgetSet.h"
+
+namespace {
+
+// A top-level window: showing whenever it is visible.
+class TTopWindow : public TPanel {
+ public:
+  explicit TTopWindow() : TPanel(nullptr) {}
+  bool Showing() const override { return Visible(); }
+};
+
+struct QtSurface : ::testing::Test {
+  TTopWindow* top = new TTopWindow;
+  TLabel* label = new TLabel(top);
+  TPanel* panel = new TPanel(top);
+  TShape* shape = new TShape(top);
+  std::vector<std::string> log;
+
+  QtSurface() {
+    top->SetBounds(50, 50, 400, 300);
+    label->SetBounds(10, 10, 50, 20);
+    panel->SetBounds(200, 100, 100, 100);
+    shape->SetBounds(5, 5, 20, 20);
+    label->SetParent(top);
+    panel->SetParent(top);
+    shape->SetParent(panel);
+    for (auto [c, name] : {std::pair<TControl*, std::string>{label, "label"},
+                           {panel, "panel"},
+                           {shape, "shape"},
+                           {top, "top"}}) {
+      c->OnMouseDown = [this, name](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+        log.push_back(name + " down " + std::to_string(x) + "," + std::to_string(y));
+      };
+      c->OnMouseMove = [this, name](TObject*, TShiftState, Integer x, Integer y) {
+        log.push_back(name + " move " + std::to_string(x) + "," + std::to_string(y));
+      };
+      c->OnClick = [this, name](TObject*) { log.push_back(name + " click"); };
+    }
+    top->UpdateShowing();
+  }
+  ~QtSurface() override { top->Free(); }
+};
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(QtSurface, WidgetsFollowTheControls) {
+  QWidget* w = widgetset::QtWidget(top);
+  QWidget* p = widgetset::QtWidget(panel);
+  ASSERT_TRUE(w && p);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(p->parentWidget(), w);
+  EXPECT_EQ(p->geometry(), QRect(200, 100, 100, 100));
+  panel->SetBounds(10, 20, 30, 40);
+  EXPECT_EQ(p->geometry(), QRect(10, 20, 30, 40));
+  panel->SetVisible(false);
+  EXPECT_FALSE(p->isVisible());
+  // Window-less controls have no window: their parent paints them.
+  EXPECT_EQ(w->findChildren<QWidget*>().size(), 1);
+  top->SetCaption("Report");
+  EXPECT_EQ(w->windowTitle(), "Report");
+}
+
+TEST_F(QtSurface, AQtClickOnAWindowlessControlReachesItThroughItsParent) {
+  QTest::mouseClick(widgetset::QtWidget(top), Qt::LeftButton, {}, QPoint(15, 12));
+  QTest::mouseClick(widgetset::QtWidget(panel), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(log, (Lines{"label down 5,2", "label click", "shape down 5,5", "shape click"}));
+}
+
+TEST_F(QtSurface, AQtPressOnALabelHoldsTheMouseOverOtherWindows) {
+  QTest::mousePress(widgetset::QtWidget(top), Qt::LeftButton, {}, QPoint(15, 12));
+  QMouseEvent move(QEvent::MouseMove, QPointF(50, 50),
+                   widgetset::QtWidget(panel)->mapToGlobal(QPointF(50, 50)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widgetset::QtWidget(panel), &move);
+  QTest::mouseRelease(widgetset::QtWidget(panel), Qt::LeftButton, {}, QPoint(50, 50));
+  EXPECT_EQ(log, (Lines{"label down 5,2", "label move 240,140"}));
+  EXPECT_EQ(GetCaptureControl(), nullptr);
+}
