@@ -49,6 +49,9 @@ const char* kKindsTable = R"(CREATE TABLE kinds (
   CU CURRENCY, MO MONEY, DA DATE, TI TIME, DT DATETIME, TS TIMESTAMP, BY BYTES(4),
   VB VARBYTES(8), ME MEMO, TX TEXT, G GRAPHIC, IM IMAGE, BL BLOB, X SOMETHING))";
 
+// A failed set-up would only skip the tests; each test checks it instead, and fails.
+bool gDemoReady = false;
+
 class DemoEnv : public testing::Environment {
  public:
   void SetUp() override {
@@ -56,7 +59,7 @@ class DemoEnv : public testing::Environment {
     gWinDir = mkdtemp(tmpl);
     setenv("VARTO_WINDIR", gWinDir.c_str(), 1);
     InstallSystemServices();
-    std::string script = std::string(VARTO_TEST_DATA) + "/../../samples/make_demo.py";
+    std::string script = std::string(VARTO_SOURCE_DIR) + "/samples/make_demo.py";
     ASSERT_EQ(std::system(("python3 " + script + " --windir " + gWinDir).c_str()), 0);
     std::ofstream(gWinDir + "/aliases.ini", std::ios::app)
         << "[MISSINGFILE]\nDriver=SQLITE\nPath=nothing-here.db\n"
@@ -76,6 +79,7 @@ class DemoEnv : public testing::Environment {
       ASSERT_TRUE(q.exec("INSERT INTO kinds (S) VALUES (NULL)"));
     }
     QSqlDatabase::removeDatabase("setup");
+    gDemoReady = true;
   }
   void TearDown() override { fs::remove_all(gWinDir); }
 };
@@ -92,6 +96,7 @@ std::string message(const std::function<void()>& fn) {
 
 class DbTest : public testing::Test {
  protected:
+  void SetUp() override { ASSERT_TRUE(gDemoReady) << "the demo database could not be built"; }
   void TearDown() override {
     delete owner;
     // Nothing may stay connected once every component is gone.
