@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "platform/classes/Streaming.h"
 
@@ -46,14 +47,40 @@ int MulDiv(int a, int b, int c) {
   int64_t r = (std::llabs(p) + std::llabs(c) / 2) / std::llabs(c);
   return int(neg ? -r : r);
 }
-
-uint32_t le32(const uint8_t* p) {
-  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-uint16_t le16(const uint8_t* p) {
-  return uint16_t(p[0] | (p[1] << 8));
-}
 }  // namespace
+
+// ---------------------------------------------------------------------------
+
+TColor ColorToRGB(TColor Color) {
+  // The window system's default colour scheme, by system colour index.
+  static constexpr TColor scheme[] = {
+      0xC0C0C0,  // scroll bar
+      0xC0C0C0,  // desktop
+      0x800000,  // active caption
+      0xFFFFFF,  // inactive caption
+      0xFFFFFF,  // menu
+      0xFFFFFF,  // window
+      0x000000,  // window frame
+      0x000000,  // menu text
+      0x000000,  // window text
+      0xFFFFFF,  // caption text
+      0xC0C0C0,  // active border
+      0xFFFFFF,  // inactive border
+      0xFFFFFF,  // application workspace
+      0x800000,  // highlight
+      0xFFFFFF,  // highlight text
+      0xC0C0C0,  // button face
+      0x808080,  // button shadow
+      0x808080,  // grey text
+      0x000000,  // button text
+      0x000000,  // inactive caption text
+      0xFFFFFF,  // button highlight
+  };
+  if (Color >= 0) return Color & 0xFFFFFF;
+  int64_t index = -int64_t(Color) - 1;
+  // The window system answers black for an index it does not know.
+  return index < int64_t(std::size(scheme)) ? scheme[index] : clBlack;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -261,100 +288,6 @@ void TGraphic::SaveToFile(const std::string& FileName) const {
 void TGraphic::DefineProperties(TFiler* Filer) {
   Filer->DefineBinaryProperty(
       "Data", [this](TStream* s) { ReadData(s); }, [this](TStream* s) { WriteData(s); }, !Empty());
-}
-
-// ---------------------------------------------------------------------------
-// TBitmap
-
-const TClassInfo& TBitmap::StaticClass() {
-  static const TClassInfo info{"TBitmap", &TGraphic::StaticClass(), nullptr, {}, {}};
-  return info;
-}
-
-void TBitmap::Assign(TPersistent* Source) {
-  if (!Source || Is<TBitmap>(Source)) {
-    if (Source == this) return;
-    auto* s = static_cast<TBitmap*>(Source);
-    data_ = s ? s->data_ : std::vector<uint8_t>{};
-    width_ = s ? s->width_ : 0;
-    height_ = s ? s->height_ : 0;
-    Changed();
-    return;
-  }
-  TGraphic::Assign(Source);
-}
-
-void TBitmap::readStream(TStream* Stream, int64_t Size) {
-  // A size beyond the bytes present is a corrupt file, not a reason to allocate.
-  int64_t avail = Stream->Size() - Stream->Position();
-  if (Size < 0 || Size > avail) throw EInvalidGraphic(consts::SInvalidBitmap);
-  std::vector<uint8_t> d(static_cast<size_t>(Size));
-  if (Size > 0) Stream->ReadBuffer(d.data(), Size);
-  int w = 0, h = 0;
-  if (!d.empty()) {
-    auto bad = [] { throw EInvalidGraphic(consts::SInvalidBitmap); };
-    const size_t n = d.size();
-    if (n < 18 || d[0] != 'B' || d[1] != 'M') bad();
-    const uint32_t offBits = le32(&d[10]);
-    const uint32_t infoSize = le32(&d[14]);
-    if (infoSize != 12 && infoSize < 40) bad();
-    if (uint64_t(infoSize) + 14 > n) bad();
-    int64_t width, height;
-    uint16_t planes, bits;
-    uint32_t compression = 0;
-    if (infoSize == 12) {  // the OS/2 header
-      width = le16(&d[18]);
-      height = le16(&d[20]);
-      planes = le16(&d[22]);
-      bits = le16(&d[24]);
-    } else {
-      width = int32_t(le32(&d[18]));
-      height = int32_t(le32(&d[22]));
-      planes = le16(&d[26]);
-      bits = le16(&d[28]);
-      compression = le32(&d[30]);
-    }
-    if (height < 0) height = -height;  // rows stored top-down
-    if (width <= 0 || height <= 0 || planes != 1) bad();
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) bad();
-    if (uint64_t(offBits) < uint64_t(infoSize) + 14 || offBits > n) bad();
-    if (compression == 0 || compression == 3) {  // plain rows or bit fields
-      uint64_t row = (uint64_t(width) * bits + 31) / 32 * 4;
-      if (row * uint64_t(height) > n - offBits) bad();
-    } else if (compression == 1 || compression == 2) {  // run-length encoded
-      if ((compression == 1 && bits != 8) || (compression == 2 && bits != 4)) bad();
-      if (offBits >= n) bad();
-    } else {
-      bad();
-    }
-    w = int(width);
-    h = int(height);
-  }
-  data_ = std::move(d);
-  width_ = w;
-  height_ = h;
-  Changed();
-}
-
-void TBitmap::LoadFromStream(TStream* Stream) {
-  readStream(Stream, Stream->Size() - Stream->Position());
-}
-
-void TBitmap::SaveToStream(TStream* Stream) const {
-  if (!data_.empty()) Stream->WriteBuffer(data_.data(), int64_t(data_.size()));
-}
-
-void TBitmap::ReadData(TStream* Stream) {
-  uint8_t b[4];
-  Stream->ReadBuffer(b, 4);
-  readStream(Stream, int64_t(le32(b)));
-}
-
-void TBitmap::WriteData(TStream* Stream) const {
-  uint32_t n = uint32_t(data_.size());
-  uint8_t b[4] = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
-  Stream->WriteBuffer(b, 4);
-  SaveToStream(Stream);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,11 +3,13 @@
 // pictures. These are the data model only; painting comes with the canvas.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/classes/Classes.h"
+#include "platform/graphics/Types.h"
 
 VARTO_DECLARE_EXCEPTION(EInvalidGraphic, Exception);
 
@@ -52,6 +54,10 @@ inline constexpr TColor clGrayText = -18;
 inline constexpr TColor clBtnText = -19;
 inline constexpr TColor clInactiveCaptionText = -20;
 inline constexpr TColor clBtnHighlight = -21;
+
+// The $00BBGGRR value of a colour: system colours in the window system's
+// default scheme, other colours without their high byte.
+TColor ColorToRGB(TColor Color);
 
 enum TFontPitch : uint8_t { fpDefault, fpVariable, fpFixed };
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
@@ -195,6 +201,9 @@ class TBrush : public TGraphicsObject {
 
 // ---------------------------------------------------------------------------
 
+class TCanvas;
+struct TBitmapImage;
+
 class TGraphic : public TPersistent {
   VARTO_CLASS(TGraphic)
  public:
@@ -216,32 +225,53 @@ class TGraphic : public TPersistent {
   TNotifyEvent OnChange;
 
  protected:
+  friend class TCanvas;
+  // Draws the graphic stretched to Rect.
+  virtual void Draw(TCanvas* ACanvas, const TRect& Rect) const = 0;
   void Changed();
 };
 
 class TBitmap : public TGraphic {
   VARTO_CLASS(TBitmap)
  public:
-  TBitmap() = default;
+  TBitmap();
+  ~TBitmap() override;
   void Assign(TPersistent* Source) override;
 
-  bool Empty() const override { return data_.empty(); }
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
+  bool Empty() const override;
+  int Width() const override;
+  int Height() const override;
+  // Resizing keeps the pixels at the top left and makes the new ones white.
+  void SetWidth(int Value) { SetSize(Value, Height()); }
+  void SetHeight(int Value) { SetSize(Width(), Value); }
+  void SetSize(int AWidth, int AHeight);
+  // Drawing on the canvas changes the bitmap.
+  TCanvas* Canvas();
+  // The colour of the bottom-left pixel, which glyphs show as transparent.
+  TColor TransparentColor() const;
+
+  // The file loaded, while the pixels are as it had them; a BMP file of the
+  // pixels otherwise.
   void LoadFromStream(TStream* Stream) override;
   void SaveToStream(TStream* Stream) const override;
   // A 4-byte byte count followed by the BMP file.
   void ReadData(TStream* Stream) override;
   void WriteData(TStream* Stream) const override;
 
+  // The pixels, for platform code (BitmapImage.h).
+  TBitmapImage* Image() const { return image_.get(); }
+
+ protected:
+  void Draw(TCanvas* ACanvas, const TRect& Rect) const override;
+
  private:
   // Takes Size bytes of a BMP file from the stream; EInvalidGraphic when
   // they are not one.
   void readStream(TStream* Stream, int64_t Size);
+  std::vector<uint8_t> fileBytes() const;
 
-  std::vector<uint8_t> data_;  // the whole BMP file
-  int width_ = 0;
-  int height_ = 0;
+  std::unique_ptr<TBitmapImage> image_;
+  TCanvas* canvas_ = nullptr;
 };
 
 // A graphic class that pictures can create by class name or file extension.
