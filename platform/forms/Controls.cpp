@@ -338,7 +338,11 @@ const TClassInfo& TWinControl::StaticClass() {
           Props<TWinControl>::Ord<&TWinControl::HelpContext, &TWinControl::SetHelpContext>(
               "HelpContext", types::Longint, {.Default = 0}),
       },
-      {}};
+      {},
+      {
+          MessageHandler<&TWinControl::WMPaint>(WM_PAINT),
+          MessageHandler<&TWinControl::WMEraseBkgnd>(WM_ERASEBKGND),
+      }};
   return info;
 }
 
@@ -658,6 +662,35 @@ TWidget* TWinControl::CreateWidget() {
   return widgetset::CreateHost(this);
 }
 
+void TWinControl::WMPaint(TMessage&) {
+  PaintWindow();
+  PaintControls();
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& Message) {
+  TCanvas canvas;
+  widgetset::BindPaintCanvas(&canvas);
+  canvas.Brush()->SetColor(Color());
+  canvas.FillRect(Rect(0, 0, Width(), Height()));
+  widgetset::UnbindCanvas(&canvas);
+  Message.Result = 1;
+}
+
+void TWinControl::PaintControls() {
+  for (TControl* c : controls_) {
+    if (!c->Visible() || !widgetset::PaintPending(c->Left(), c->Top(), c->Width(), c->Height()))
+      continue;
+    widgetset::PushPaintOrigin(c->Left(), c->Top(), c->Width(), c->Height());
+    try {
+      c->Perform(WM_PAINT, 0, 0);
+    } catch (...) {
+      widgetset::PopPaintOrigin();
+      throw;
+    }
+    widgetset::PopPaintOrigin();
+  }
+}
+
 void TWinControl::UpdateShowing() {
   bool show = Showing();
   // A child's window is made inside its parent's, so the parent's comes first.
@@ -828,13 +861,48 @@ void DeliverMouseInput(TWinControl* Window, uint32_t Msg, Word Keys, Integer X, 
 // ---------------------------------------------------------------------------
 
 const TClassInfo& TGraphicControl::StaticClass() {
-  static const TClassInfo info{"TGraphicControl", &TControl::StaticClass(), nullptr, {}, {}};
+  static const TClassInfo info{"TGraphicControl",
+                               &TControl::StaticClass(),
+                               nullptr,
+                               {},
+                               {},
+                               {MessageHandler<&TGraphicControl::WMPaint>(WM_PAINT)}};
   return info;
+}
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), canvas_(new TCanvas) {}
+
+TGraphicControl::~TGraphicControl() { FreeAndNil(canvas_); }
+
+void TGraphicControl::WMPaint(TMessage&) {
+  widgetset::BindPaintCanvas(canvas_);
+  try {
+    Paint();
+  } catch (...) {
+    widgetset::UnbindCanvas(canvas_);
+    throw;
+  }
+  widgetset::UnbindCanvas(canvas_);
 }
 
 const TClassInfo& TCustomControl::StaticClass() {
   static const TClassInfo info{"TCustomControl", &TWinControl::StaticClass(), nullptr, {}, {}};
   return info;
+}
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), canvas_(new TCanvas) {}
+
+TCustomControl::~TCustomControl() { FreeAndNil(canvas_); }
+
+void TCustomControl::PaintWindow() {
+  widgetset::BindPaintCanvas(canvas_);
+  try {
+    Paint();
+  } catch (...) {
+    widgetset::UnbindCanvas(canvas_);
+    throw;
+  }
+  widgetset::UnbindCanvas(canvas_);
 }
 
 void RegisterControlClasses() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/classes/Classes.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 
 VARTO_DECLARE_EXCEPTION(EInvalidOperation, Exception);
@@ -319,6 +320,13 @@ class TWinControl : public TControl {
   void NotifyChildren() override;
   // Hands a mouse message to the window-less child it is meant for; true when one took it.
   bool IsControlMouseMsg(TMessage& Message);
+  // WM_PAINT: the control's own drawing, then its window-less children's,
+  // bottom first.
+  void WMPaint(TMessage& Message);
+  // WM_ERASEBKGND: fills the window with the control's colour.
+  void WMEraseBkgnd(TMessage& Message);
+  virtual void PaintWindow() {}
+  void PaintControls();
   // Called when the handle is made and before it goes.
   virtual void CreateWnd() {}
   virtual void DestroyWnd() {}
@@ -365,16 +373,38 @@ void SetCaptureControl(TControl* Control);
 // the point, as a message with the point in that control's client area.
 void DeliverMouseInput(TWinControl* Window, uint32_t Msg, Word Keys, Integer X, Integer Y);
 
+// A window-less control: its parent's window paints it, in its place.
 class TGraphicControl : public TControl {
   VARTO_CLASS(TGraphicControl)
  public:
-  explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+  explicit TGraphicControl(TComponent* AOwner);
+  ~TGraphicControl() override;
+  // Draws on the parent's window, with the control's top-left corner as its
+  // origin; valid while the control paints.
+  TCanvas* Canvas() const { return canvas_; }
+
+ protected:
+  virtual void Paint() {}
+  void WMPaint(TMessage& Message);
+
+ private:
+  TCanvas* canvas_;
 };
 
+// A windowed control that paints its own window.
 class TCustomControl : public TWinControl {
   VARTO_CLASS(TCustomControl)
  public:
-  explicit TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
+  explicit TCustomControl(TComponent* AOwner);
+  ~TCustomControl() override;
+  TCanvas* Canvas() const { return canvas_; }
+
+ protected:
+  virtual void Paint() {}
+  void PaintWindow() override;
+
+ private:
+  TCanvas* canvas_;
 };
 
 // An entry of TControl's or TWinControl's property table that only

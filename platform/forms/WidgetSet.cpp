@@ -6,9 +6,13 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <vector>
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/WidgetSetApi.h"
+#include "platform/graphics/QtCanvas.h"
 
 namespace {
 
@@ -93,6 +97,14 @@ class InputFilter : public QObject {
   }
 };
 
+// The paint events in progress, innermost last.
+struct PaintContext {
+  QPainter* Painter;
+  QRegion Dirty;  // in the window's coordinates
+  QPoint Origin;  // of the window-less child being painted
+};
+std::vector<PaintContext> gPaints;
+
 // A plain window whose painting and input belong to the model.
 class HostWidget : public QWidget {
  public:
@@ -103,6 +115,19 @@ class HostWidget : public QWidget {
   }
 
  protected:
+  void paintEvent(QPaintEvent* e) override {
+    TWinControl* c = widgetset::ControlOf(this);
+    if (!c) return;
+    QPainter p(this);
+    gPaints.push_back({&p, e->region(), QPoint()});
+    try {
+      c->Perform(WM_ERASEBKGND, 0, 0);
+      c->Perform(WM_PAINT, 0, 0);
+    } catch (...) {
+      // A paint event has nobody to hand the failure to; it only stops drawing.
+    }
+    gPaints.resize(gPaints.size() > 0 ? gPaints.size() - 1 : 0);
+  }
   void moveEvent(QMoveEvent*) override { syncBounds(); }
   void resizeEvent(QResizeEvent*) override { syncBounds(); }
 
@@ -218,6 +243,35 @@ void Raise(TWidget* W) {
 
 void Lower(TWidget* W) {
   if (QWidget* w = q(W)) w->lower();
+}
+
+void BindPaintCanvas(TCanvas* Canvas) {
+  BindCanvas(Canvas, gPaints.empty() ? static_cast<QPainter*>(nullptr) : gPaints.back().Painter,
+             TFont::PixelsPerInch);
+}
+
+void UnbindCanvas(TCanvas* Canvas) { BindCanvas(Canvas, static_cast<QPainter*>(nullptr)); }
+
+bool PaintPending(Integer Left, Integer Top, Integer Width, Integer Height) {
+  if (gPaints.empty()) return false;
+  const PaintContext& pc = gPaints.back();
+  return pc.Dirty.intersects(QRect(pc.Origin.x() + Left, pc.Origin.y() + Top, Width, Height));
+}
+
+void PushPaintOrigin(Integer Left, Integer Top, Integer Width, Integer Height) {
+  if (gPaints.empty()) return;
+  PaintContext pc = gPaints.back();
+  pc.Painter->save();
+  pc.Painter->translate(Left, Top);
+  pc.Painter->setClipRect(0, 0, Width, Height, Qt::IntersectClip);
+  pc.Origin += QPoint(Left, Top);
+  gPaints.push_back(pc);
+}
+
+void PopPaintOrigin() {
+  if (gPaints.size() < 2) return;
+  gPaints.back().Painter->restore();
+  gPaints.pop_back();
 }
 
 void CaptureChanged(TWidget* W) {

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/SysUtils.h"
 
+class TCanvas;
 class TWinControl;
 struct TWidget;
 
@@ -24,4 +25,13 @@ void Raise(TWidget* W);
 void Lower(TWidget* W);
 // The window holding the mouse changed (none: released).
 void CaptureChanged(TWidget* W);
+
+// Painting, while a window's paint event runs: canvases draw into its
+// painter; a window-less child paints with its origin moved to its corner
+// and its drawing clipped to its bounds.
+void BindPaintCanvas(TCanvas* Canvas);
+void UnbindCanvas(TCanvas* Canvas);
+bool PaintPending(Integer Left, Integer Top, Integer Width, Integer Height);
+void PushPaintOrigin(Integer Left, Integer Top, Integer Width, Integer Height);
+void PopPaintOrigin();
 }  // namespace widgetset
