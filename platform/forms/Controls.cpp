@@ -598,11 +598,14 @@ void TControl::mouseUp(TMessage& M, TMouseButton Button) {
   MouseUp(Button, KeysToShiftState(M.Keys()), M.XPos(), M.YPos());
 }
 
+// Each mouse message method ends in the default handling, so that a control
+// with a native window lets it see the input too.
 void TControl::WMLButtonDown(TMessage& M) {
   if (controlStyle_ & csCaptureMouse) SetMouseCapture(true);
   if (controlStyle_ & csClickEvents) controlState_ |= csClicked;
   controlState_ |= csLButtonDown;
   mouseDown(M, mbLeft, {});
+  DefaultHandler(M);
 }
 
 void TControl::WMLButtonDblClk(TMessage& M) {
@@ -610,6 +613,7 @@ void TControl::WMLButtonDblClk(TMessage& M) {
   controlState_ |= csLButtonDown;
   if (controlStyle_ & csDoubleClicks) DblClick();
   mouseDown(M, mbLeft, TShiftState().Include(ssDouble));
+  DefaultHandler(M);
 }
 
 void TControl::WMLButtonUp(TMessage& M) {
@@ -622,25 +626,36 @@ void TControl::WMLButtonUp(TMessage& M) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) Click();
   }
   mouseUp(M, mbLeft);
+  DefaultHandler(M);
 }
 
+bool (*PopupMenuHandler)(TControl* Control, Integer X, Integer Y) = nullptr;
+
 void TControl::WMRButtonDown(TMessage& M) {
+  // The popup menu opens before any MouseDown, and takes the press.
+  if (popupMenu_ && PopupMenuHandler && PopupMenuHandler(this, M.XPos(), M.YPos())) return;
   mouseDown(M, mbRight, {});
+  DefaultHandler(M);
 }
 void TControl::WMRButtonUp(TMessage& M) {
   mouseUp(M, mbRight);
+  DefaultHandler(M);
 }
 void TControl::WMMButtonDown(TMessage& M) {
   mouseDown(M, mbMiddle, {});
+  DefaultHandler(M);
 }
 void TControl::WMMButtonUp(TMessage& M) {
   mouseUp(M, mbMiddle);
+  DefaultHandler(M);
 }
 
 void TControl::WMMouseMove(TMessage& M) {
-  if (controlStyle_ & csNoStdEvents) return;
-  MouseMove(KeysToShiftState(M.Keys()), M.XPos(), M.YPos());
+  if (!(controlStyle_ & csNoStdEvents)) MouseMove(KeysToShiftState(M.Keys()), M.XPos(), M.YPos());
+  DefaultHandler(M);
 }
+
+void TWinControl::DefaultHandler(TMessage& Message) { widgetset::DefaultHandling(this, Message); }
 
 void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
   TControl::SetBounds(ALeft, ATop, AWidth, AHeight);

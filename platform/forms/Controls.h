@@ -76,6 +76,7 @@ extern const TTypeInfo TKeyPressEvent;
 extern const TTypeInfo TWinControl;  // a link to a windowed control
 }  // namespace types
 
+class TControl;
 class TWinControl;
 struct TWidget;  // the toolkit's window behind a windowed control
 
@@ -106,6 +107,10 @@ enum TControlStateFlag : uint16_t {
 };
 
 TShiftState KeysToShiftState(Word Keys);
+
+// Opens a control's popup menu at a point of the control; true when it
+// opened. Set by the menus unit.
+extern bool (*PopupMenuHandler)(TControl* Control, Integer X, Integer Y);
 
 // ---------------------------------------------------------------------------
 
@@ -303,6 +308,9 @@ class TWinControl : public TControl {
   bool HandleAllocated() const { return handle_ != 0; }
   void DestroyHandle();
   void WndProc(TMessage& Message) override;
+  // What the window itself does with a message no handler took: a native
+  // window gets the input it was sent.
+  void DefaultHandler(TMessage& Message) override;
   // The top-most window-less child that is visible (and enabled, unless
   // AllowDisabled) at a point of the client area.
   TControl* ControlAtPos(Integer X, Integer Y, bool AllowDisabled = false) const;

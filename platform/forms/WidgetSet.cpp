@@ -56,6 +56,10 @@ TWinControl* topLevel(TWinControl* c) {
   return c;
 }
 
+// The Qt input event being delivered, and whether its own widget should get it.
+const QObject* gInputTarget = nullptr;
+bool gPassToNative = false;
+
 // Catches the mouse input of every widget the widget set made and hands it
 // to the model as messages, at the top-level window's client coordinates.
 class InputFilter : public QObject {
@@ -92,8 +96,15 @@ class InputFilter : public QObject {
       default:
         msg = WM_MOUSEMOVE;
     }
+    const QObject* outerTarget = gInputTarget;
+    bool outerPass = gPassToNative;
+    gInputTarget = obj;
+    gPassToNative = false;
     DeliverMouseInput(top, msg, keysOf(held, me->modifiers()), Integer(p.x()), Integer(p.y()));
-    return true;
+    bool pass = gPassToNative;
+    gInputTarget = outerTarget;
+    gPassToNative = outerPass;
+    return !pass;
   }
 };
 
@@ -178,6 +189,8 @@ TWidget* Adopt(TWinControl* Control, QWidget* Native) {
   if (!gFilter) gFilter = new InputFilter;
   Native->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(Control)));
   Native->installEventFilter(gFilter);
+  // Input the model handed back must not reach the parent's window a second time.
+  Native->setAttribute(Qt::WA_NoMousePropagation);
   auto* w = new TWidget;
   w->Q = Native;
   w->Control = Control;
@@ -243,6 +256,12 @@ void Raise(TWidget* W) {
 
 void Lower(TWidget* W) {
   if (QWidget* w = q(W)) w->lower();
+}
+
+void DefaultHandling(TWinControl* Control, TMessage& Message) {
+  if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && gInputTarget &&
+      ControlOf(gInputTarget) == Control)
+    gPassToNative = true;
 }
 
 void BindPaintCanvas(TCanvas* Canvas) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/classes/Messages.h"
 #include "platform/rtl/SysUtils.h"
 
 class TCanvas;
@@ -23,6 +24,10 @@ void InvalidateAll(TWidget* W);
 void RepaintNow(TWidget* W);
 void Raise(TWidget* W);
 void Lower(TWidget* W);
+// A message reached the default handling of a windowed control: when it is
+// the input event being delivered to that control's own native window, the
+// window gets the event after all.
+void DefaultHandling(TWinControl* Control, TMessage& Message);
 // The window holding the mouse changed (none: released).
 void CaptureChanged(TWidget* W);
 

@@ -160,7 +160,8 @@ TEST(Messages, DispatchToMessageMethodsInheritedHandlingAndDefault) {
   EXPECT_EQ(SendMessage(p.Handle(), WM_PAINT, 0, 0), 7);
   SendMessage(p.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, PointToLParam(2, 3));
   SendMessage(p.Handle(), 2024, 0, 0);
-  EXPECT_EQ(p.seen, (std::vector<std::string>{"paint", "own press", "default 2024"}));
+  // The usual press handling ends in the default handling, as the window's own would.
+  EXPECT_EQ(p.seen, (std::vector<std::string>{"paint", "own press", "default 513", "default 2024"}));
   EXPECT_TRUE(pressed);
   ReleaseCapture();
 }

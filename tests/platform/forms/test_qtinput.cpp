@@ -86,3 +86,40 @@ TEST_F(QtSurface, AQtPressOnALabelHoldsTheMouseOverOtherWindows) {
   EXPECT_EQ(log, (Lines{"label down 5,2", "label move 240,140"}));
   EXPECT_EQ(GetCaptureControl(), nullptr);
 }
+
+namespace {
+// A windowed control with a native Qt window of its own.
+class TNativeBox : public TWinControl {
+ public:
+  explicit TNativeBox(TComponent* owner) : TWinControl(owner) {}
+  QWidget* native = nullptr;
+  int nativePresses = 0;
+
+ protected:
+  TWidget* CreateWidget() override {
+    struct Box : QWidget {
+      TNativeBox* owner;
+      explicit Box(TNativeBox* o) : owner(o) {}
+      void mousePressEvent(QMouseEvent* e) override {
+        ++owner->nativePresses;
+        e->accept();
+      }
+    };
+    native = new Box(this);
+    return widgetset::Adopt(this, native);
+  }
+};
+}  // namespace
+
+TEST_F(QtSurface, ANativeWindowSeesInputAfterTheModelAndOnlyOnce) {
+  auto* box = new TNativeBox(top);
+  box->SetBounds(100, 10, 50, 50);
+  box->SetParent(top);
+  int modelPresses = 0;
+  box->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, Integer, Integer) { ++modelPresses; };
+  QTest::mousePress(box->native, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(box->native, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(modelPresses, 1);
+  EXPECT_EQ(box->nativePresses, 1);
+  EXPECT_TRUE(log.empty());  // the window behind it heard nothing
+}
