@@ -635,14 +635,15 @@ void TReader::readChild(TComponent* Parent) {
   }
 }
 
-void TReader::ReadRootComponent(TComponent* Root) {
+void TReader::ReadRootComponent(TComponent* Root, bool ApplyName) {
   root_ = Root;
   char sig[4];
   ReadBuffer(sig, 4);
   if (std::memcmp(sig, "TPF0", 4) != 0) throw EReadError(consts::SInvalidImage);
   try {
     ReadStr();  // class name: the instance decides
-    ReadStr();  // component name: never applied to an existing instance
+    std::string name = ReadStr();
+    if (ApplyName && !name.empty() && Root->Name().empty()) Root->SetName(UniqueName(Root, name));
     readComponentData(Root);
     for (const Fixup& f : fixups_) {
       TComponent* c = Root->FindComponent(f.Name);
@@ -660,6 +661,19 @@ void TReader::ReadRootComponent(TComponent* Root) {
     loaded_.clear();
     fixups_.clear();
     throw;
+  }
+}
+
+std::string UniqueName(TComponent* Component, const std::string& Name) {
+  TComponent* owner = Component->Owner();
+  auto taken = [&](const std::string& n) {
+    TComponent* other = owner ? owner->FindComponent(n) : nullptr;
+    return other && other != Component;
+  };
+  if (!taken(Name)) return Name;
+  for (int i = 1;; ++i) {
+    std::string n = Name + "_" + std::to_string(i);
+    if (!taken(n)) return n;
   }
 }
 

@@ -91,8 +91,10 @@ class TReader : public TFiler {
   explicit TReader(TStream* Stream);
   ~TReader() override;  // puts the stream back after the last byte used
 
-  // Reads one binary component (signature included) into Root.
-  void ReadRootComponent(TComponent* Root);
+  // Reads one binary component (signature included) into Root. The stored
+  // name is applied only when asked (forms take theirs from their
+  // description; report objects never do).
+  void ReadRootComponent(TComponent* Root, bool ApplyName = false);
 
   void DefineProperty(const char* Name, const std::function<void(TReader*)>& ReadData,
                       const std::function<void(TWriter*)>& WriteData, bool HasData) override;
@@ -142,6 +144,9 @@ class TReader : public TFiler {
   const TClassInfo* hintClass_ = nullptr;
   size_t hint_ = 0;
 };
+
+// Name if no other component of Component's owner has it, else Name_1, Name_2 ...
+std::string UniqueName(TComponent* Component, const std::string& Name);
 
 // The four operations of the format.
 void WriteComponentStream(TStream* Stream, TComponent* Component);

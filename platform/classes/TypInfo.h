@@ -104,6 +104,8 @@ struct TClassInfo {
   std::vector<TPropInfo> OwnProps;
   std::vector<TMethodEntry> Methods;
   std::vector<TMessageEntry> Messages;
+  // A form class's layout: its text form description, compiled in.
+  const char* FormDescription = nullptr;
 
   // All published properties, the oldest ancestor's first; a redeclared
   // property takes its ancestor's place.
