@@ -1,0 +1,381 @@
+#include "platform/printers/Printers.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/classes/IniFiles.h"
+#include "platform/graphics/QtBridge.h"
+#include "platform/graphics/QtCanvas.h"
+#include "platform/system/System.h"
+
+namespace {
+
+struct Paper {
+  int Code;
+  QPageSize::PageSizeId Id;
+  int Width, Length;  // tenths of a millimetre, portrait
+};
+
+constexpr Paper kPapers[] = {
+    {DMPAPER_LETTER, QPageSize::Letter, 2159, 2794}, {DMPAPER_LEGAL, QPageSize::Legal, 2159, 3556},
+    {DMPAPER_A3, QPageSize::A3, 2970, 4200},         {DMPAPER_A4, QPageSize::A4, 2100, 2970},
+    {DMPAPER_A5, QPageSize::A5, 1480, 2100},
+};
+
+const Paper* findPaper(int code) {
+  for (const Paper& p : kPapers)
+    if (p.Code == code) return &p;
+  return nullptr;
+}
+
+std::string trimmed(std::string s) {
+  size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+bool isPdfPath(const std::string& port) {
+  return port.size() > 4 && SameText(port.substr(port.size() - 4), ".pdf");
+}
+
+constexpr const char* kSystemPort = "CUPS";
+
+}  // namespace
+
+// The job under way, and a system printer kept for its device capabilities.
+struct TPrinter::Impl {
+  // A PDF job: the file it ends up as and the temporary file it is written to.
+  std::string target, temp;
+  std::unique_ptr<QFile> file;
+  std::unique_ptr<QPdfWriter> pdf;
+  std::unique_ptr<QPrinter> printer;
+  QPainter painter;
+
+  QPagedPaintDevice* device() const {
+    return pdf ? static_cast<QPagedPaintDevice*>(pdf.get()) : printer.get();
+  }
+
+  std::unique_ptr<QPrinter> capsPrinter;
+  std::string capsKey;
+};
+
+const TClassInfo& TPrinter::StaticClass() {
+  static const TClassInfo info{"TPrinter", &TObject::StaticClass(), nullptr, {}, {}};
+  return info;
+}
+
+TPrinter::TPrinter() : printers_(new TStringList), canvas_(new TCanvas), d_(new Impl) {
+  BindCanvas(canvas_, static_cast<QPainter*>(nullptr), resolution_);
+}
+
+TPrinter::~TPrinter() {
+  if (printing_) finishJob(false);
+  canvas_->Free();
+  printers_->Free();
+}
+
+// ---------------------------------------------------------------------------
+// Printer list
+
+std::vector<std::string> TPrinter::SystemPrinterNames() const {
+  std::vector<std::string> names;
+  for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(FromQString(n));
+  return names;
+}
+
+std::string TPrinter::SystemDefaultPrinter() const {
+  return FromQString(QPrinterInfo::defaultPrinterName());
+}
+
+void TPrinter::ensureList() {
+  if (listed_) return;
+  listed_ = true;
+  entries_.clear();
+  printers_->Clear();
+  defaultIndex_ = -1;
+
+  // win.ini names the default as "name,driver,port".
+  std::string device = TIniFile(ProfileFileName("win.ini")).ReadString("windows", "device", "");
+  std::string name = trimmed(device.substr(0, device.find(',')));
+  std::string port;
+  size_t c1 = device.find(',');
+  size_t c2 = c1 == std::string::npos ? c1 : device.find(',', c1 + 1);
+  if (c2 != std::string::npos) port = trimmed(device.substr(c2 + 1));
+  if (isPdfPath(port)) {
+    entries_.push_back({name, port, false});
+    defaultIndex_ = 0;
+  }
+
+  std::string systemDefault = SystemDefaultPrinter();
+  int systemDefaultIndex = -1;
+  for (const std::string& n : SystemPrinterNames()) {
+    if (defaultIndex_ < 0 && !name.empty() && SameText(n, name))
+      defaultIndex_ = int(entries_.size());
+    if (n == systemDefault) systemDefaultIndex = int(entries_.size());
+    entries_.push_back({n, kSystemPort, true});
+  }
+  if (defaultIndex_ < 0) defaultIndex_ = systemDefaultIndex;
+
+  for (const Entry& e : entries_) printers_->Add(e.Device + " on " + e.Port);
+}
+
+TStrings* TPrinter::Printers() {
+  ensureList();
+  return printers_;
+}
+
+void TPrinter::Refresh() {
+  checkNotPrinting();
+  listed_ = false;
+  printerIndex_ = -1;
+  d_->capsPrinter.reset();
+  ensureList();
+}
+
+int TPrinter::PrinterIndex() {
+  ensureList();
+  return printerIndex_ >= 0 ? printerIndex_ : defaultIndex_;
+}
+
+void TPrinter::SetPrinterIndex(int Value) {
+  checkNotPrinting();
+  ensureList();
+  if (Value < -1 || Value >= int(entries_.size())) throw EPrinter(consts::SPrinterIndexError);
+  printerIndex_ = Value;
+}
+
+const TPrinter::Entry& TPrinter::current() {
+  int i = PrinterIndex();
+  if (i < 0) throw EPrinter(consts::SNoDefaultPrinter);
+  return entries_[size_t(i)];
+}
+
+std::string TPrinter::outputFile(const Entry& e) const {
+  if (!fileName_.empty()) return fileName_;
+  return e.System ? std::string() : e.Port;
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+void TPrinter::SetPaperSize(int Value) {
+  if (Value == DMPAPER_USER) {
+    paperSize_ = Value;
+  } else if (const Paper* p = findPaper(Value)) {
+    paperSize_ = Value;
+    paperWidth_ = p->Width;
+    paperLength_ = p->Length;
+  }
+}
+
+void TPrinter::SetPaperWidth(int Value) {
+  if (Value <= 0) return;
+  paperSize_ = DMPAPER_USER;
+  paperWidth_ = Value;
+}
+
+void TPrinter::SetPaperLength(int Value) {
+  if (Value <= 0) return;
+  paperSize_ = DMPAPER_USER;
+  paperLength_ = Value;
+}
+
+void TPrinter::SetResolution(int Value) {
+  if (Value > 0) resolution_ = Value;
+  if (!printing_) BindCanvas(canvas_, static_cast<QPainter*>(nullptr), resolution_);
+}
+
+namespace {
+
+QPageSize pageSizeOf(int code, int width, int length) {
+  if (const Paper* p = findPaper(code)) return QPageSize(p->Id);
+  return QPageSize(QSizeF(width / 10.0, length / 10.0), QPageSize::Millimeter, QString(),
+                   QPageSize::ExactMatch);
+}
+
+QPageLayout::Orientation qtOrientation(TPrinterOrientation o) {
+  return o == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// A system printer set up for this job's page; its margins are the printer's own.
+std::unique_ptr<QPrinter> systemPrinter(const std::string& name, const QPageSize& size,
+                                        TPrinterOrientation orientation, int resolution) {
+  auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  p->setPrinterName(ToQString(name));
+  if (!p->isValid() || p->outputFormat() != QPrinter::NativeFormat)
+    throw EPrinter(consts::SInvalidPrinter);
+  p->setResolution(resolution);
+  p->setPageSize(size);
+  p->setPageOrientation(qtOrientation(orientation));
+  p->setFullPage(false);
+  return p;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Device capabilities
+
+int TPrinter::DeviceCaps(int Index) {
+  const Entry& e = current();
+  switch (Index) {
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+      return resolution_;
+    case HORZRES:
+    case VERTRES:
+      break;
+    default:
+      return 0;
+  }
+  QSize area;
+  if (printing_) {
+    area = {d_->device()->width(), d_->device()->height()};
+  } else if (!outputFile(e).empty()) {
+    QPageLayout layout(pageSizeOf(paperSize_, paperWidth_, paperLength_),
+                       qtOrientation(orientation_), QMarginsF());
+    area = layout.paintRectPixels(resolution_).size();
+  } else {
+    std::string key = e.Device + "|" + std::to_string(paperSize_) + "|" +
+                      std::to_string(paperWidth_) + "x" + std::to_string(paperLength_) + "|" +
+                      std::to_string(orientation_) + "|" + std::to_string(resolution_);
+    if (!d_->capsPrinter || d_->capsKey != key) {
+      d_->capsPrinter.reset();
+      d_->capsPrinter = systemPrinter(e.Device, pageSizeOf(paperSize_, paperWidth_, paperLength_),
+                                      orientation_, resolution_);
+      d_->capsKey = key;
+    }
+    area = {d_->capsPrinter->width(), d_->capsPrinter->height()};
+  }
+  return Index == HORZRES ? area.width() : area.height();
+}
+
+int TPrinter::PageWidth() {
+  return DeviceCaps(HORZRES);
+}
+
+int TPrinter::PageHeight() {
+  return DeviceCaps(VERTRES);
+}
+
+// ---------------------------------------------------------------------------
+// The job
+
+void TPrinter::checkNotPrinting() const {
+  if (printing_) throw EPrinter(consts::SPrinting);
+}
+
+void TPrinter::checkPrinting() const {
+  if (!printing_) throw EPrinter(consts::SNotPrinting);
+}
+
+void TPrinter::BeginDoc() {
+  checkNotPrinting();
+  const Entry& e = current();
+  Impl& d = *d_;
+  QPageSize size = pageSizeOf(paperSize_, paperWidth_, paperLength_);
+  std::string target = outputFile(e);
+  if (!target.empty()) {
+    // Written beside its place, so that the rename into place cannot cross file systems.
+    size_t slash = target.find_last_of('/');
+    std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temp = (slash == std::string::npos ? std::string() : dir) + "." + base + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) throw EPrinter(FmtMsg(consts::SFCreateError, target));
+    // mkstemp's file is the owner's alone; the document gets the usual mode.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    d.file = std::make_unique<QFile>();
+    if (!d.file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      d.file.reset();
+      throw EPrinter(FmtMsg(consts::SFCreateError, target));
+    }
+    d.target = target;
+    d.temp = temp;
+    d.pdf = std::make_unique<QPdfWriter>(d.file.get());
+    d.pdf->setResolution(resolution_);
+    d.pdf->setPageLayout(QPageLayout(size, qtOrientation(orientation_), QMarginsF()));
+    d.pdf->setTitle(ToQString(title_));
+  } else {
+    d.printer = systemPrinter(e.Device, size, orientation_, resolution_);
+    d.printer->setCopyCount(copies_);
+    d.printer->setDocName(ToQString(title_));
+  }
+  if (!d.painter.begin(d.device())) {
+    std::string failed = target;
+    d.pdf.reset();
+    d.printer.reset();
+    d.file.reset();
+    if (!d.temp.empty()) ::unlink(d.temp.c_str());
+    d.temp.clear();
+    if (failed.empty()) throw EPrinter(consts::SInvalidPrinter);
+    throw EPrinter(FmtMsg(consts::SFCreateError, failed));
+  }
+  BindCanvas(canvas_, &d.painter, resolution_);
+  printing_ = true;
+  aborted_ = false;
+  pageNumber_ = 1;
+}
+
+void TPrinter::NewPage() {
+  checkPrinting();
+  d_->device()->newPage();
+  ++pageNumber_;
+}
+
+void TPrinter::EndDoc() {
+  checkPrinting();
+  finishJob(true);
+}
+
+void TPrinter::Abort() {
+  checkPrinting();
+  finishJob(false);
+  aborted_ = true;
+}
+
+// Ends the painting and either puts the document in its place or discards it;
+// the printer is idle afterwards whatever fails.
+void TPrinter::finishJob(bool keep) {
+  Impl& d = *d_;
+  if (d.printer && !keep) d.printer->abort();
+  d.painter.end();
+  BindCanvas(canvas_, static_cast<QPainter*>(nullptr), resolution_);
+  printing_ = false;
+  pageNumber_ = 0;
+  d.printer.reset();
+  if (!d.pdf) return;
+  d.pdf.reset();
+  bool written = d.file->flush() && d.file->error() == QFileDevice::NoError;
+  d.file->close();
+  written = written && d.file->error() == QFileDevice::NoError;
+  d.file.reset();
+  std::string temp = std::move(d.temp), target = std::move(d.target);
+  d.temp.clear();
+  d.target.clear();
+  if (keep && written && std::rename(temp.c_str(), target.c_str()) == 0) return;
+  ::unlink(temp.c_str());
+  if (keep) throw EPrinter(FmtMsg(consts::SFCreateError, target));
+}
+
+TPrinter* Printer() {
+  // Never freed: the report layer keeps it for the whole run of the program.
+  static TPrinter* printer = new TPrinter;
+  return printer;
+}
