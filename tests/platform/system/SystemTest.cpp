@@ -121,6 +121,10 @@ TEST_F(SystemTest, IntlSectionReachesTheRegionalSettings) {
   EXPECT_EQ(TimeAMString, "vorm");
   EXPECT_EQ(TimePMString, "nachm");
   EXPECT_EQ(ShortTimeFormat, "h:mm");
+  // What a user sees: dates and amounts written and read the German way.
+  EXPECT_EQ(DateToStr(EncodeDate(2024, 3, 5)), "05.03.2024");
+  EXPECT_DOUBLE_EQ(StrToDate("05.03.2024"), EncodeDate(2024, 3, 5));
+  EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1.234,50");
 }
 
 TEST_F(SystemTest, MissingWinIniGivesTheUsSettingsAndCreatesNothing) {
