@@ -290,7 +290,7 @@ constexpr int kMaxDepth = 64;  // nesting of lists and children in one stream
 }
 }  // namespace
 
-TReader::TReader(TStream* Stream) : TFiler(Stream) {}
+TReader::TReader(TStream* Stream, TReadOptions Options) : TFiler(Stream), options_(Options) {}
 
 TReader::~TReader() {
   // Hand back what was buffered but not used.
@@ -538,7 +538,8 @@ void TReader::readPropValue(TPersistent* Obj, const TPropInfo* P) {
     case TTypeKind::Method: {
       checkValue(vaIdent);
       std::string n = ReadStr();
-      const TMethodEntry* m = root_ ? root_->ClassType().FindMethod(n) : nullptr;
+      const TMethodEntry* m =
+          root_ && options_.Methods ? root_->ClassType().FindMethod(n) : nullptr;
       if (!m || m->Signature != t->Signature) invalidValue();
       P->SetMethod(Obj, TMethod{m->Code, root_, m->Signature});
       return;
@@ -618,6 +619,7 @@ void TReader::readComponentData(TComponent* Instance) {
 }
 
 void TReader::readChild(TComponent* Parent) {
+  if (!options_.Children) throw EReadError(consts::SInvalidImage);
   std::string className = ReadStr();
   std::string name = ReadStr();
   const TClassInfo& info = FindClass(className);
@@ -685,7 +687,7 @@ void WriteComponentStream(TStream* Stream, TComponent* Component) {
   w.FlushBuffer();
 }
 
-void ReadComponentStream(TStream* Stream, TComponent* Instance) {
-  TReader r(Stream);
+void ReadComponentStream(TStream* Stream, TComponent* Instance, TReadOptions Options) {
+  TReader r(Stream, Options);
   r.ReadRootComponent(Instance);
 }

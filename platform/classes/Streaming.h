@@ -86,9 +86,15 @@ class TWriter : public TFiler {
   std::string propPath_;
 };
 
+// What a reader lets a stream do beyond setting properties.
+struct TReadOptions {
+  bool Children = true;  // create child components by class name
+  bool Methods = true;   // bind event properties to the root's published methods
+};
+
 class TReader : public TFiler {
  public:
-  explicit TReader(TStream* Stream);
+  explicit TReader(TStream* Stream, TReadOptions Options = {});
   ~TReader() override;  // puts the stream back after the last byte used
 
   // Reads one binary component (signature included) into Root. The stored
@@ -141,6 +147,7 @@ class TReader : public TFiler {
   const std::string* wantedName_ = nullptr;
   bool claimed_ = false;
   int depth_ = 0;
+  TReadOptions options_;
   const TClassInfo* hintClass_ = nullptr;
   size_t hint_ = 0;
 };
@@ -150,6 +157,8 @@ std::string UniqueName(TComponent* Component, const std::string& Name);
 
 // The four operations of the format.
 void WriteComponentStream(TStream* Stream, TComponent* Component);
-void ReadComponentStream(TStream* Stream, TComponent* Instance);
+// A stream with a child component fails with "Invalid stream format" and one
+// with an event binding with "Invalid property value" when Options forbid them.
+void ReadComponentStream(TStream* Stream, TComponent* Instance, TReadOptions Options = {});
 void ComponentStreamToText(TStream* Input, TStream* Output);
 void ComponentTextToStream(TStream* Input, TStream* Output);

@@ -550,3 +550,35 @@ TEST(ComponentText, CorruptBinaryNeverReadsPastItsInput) {
   TItem item;
   EXPECT_THROW(readBytes(nested, &item), EReadError);
 }
+
+TEST(ComponentStream, ReadersCanRefuseChildrenAndHandlers) {
+  TItem root;
+  auto* a = new TItem(&root);
+  a->SetName("A");
+  root.OnClick = TNotifyEvent::Bind<&TItem::Handler>(&root);
+  std::string withHandler = writeBytes(&root);
+  a->Free();
+  std::string handlerOnly = writeBytes(&root);
+  root.OnClick.Clear();
+  root.Link = nullptr;
+  auto* b = new TItem(&root);
+  b->SetName("B");
+  std::string childOnly = writeBytes(&root);
+
+  TReadOptions strict{.Children = false, .Methods = false};
+  auto readStrict = [&](const std::string& bytes) {
+    TItem into;
+    std::unique_ptr<TMemoryStream> m(streamOf(bytes));
+    try {
+      ReadComponentStream(m.get(), &into, strict);
+    } catch (const Exception& e) {
+      EXPECT_EQ(into.ComponentCount(), 0);  // nothing was created
+      EXPECT_FALSE(into.OnClick);           // nothing was bound
+      return e.Message();
+    }
+    return std::string("(no error)");
+  };
+  EXPECT_EQ(readStrict(handlerOnly), "Error reading TItem.OnClick: Invalid property value");
+  EXPECT_EQ(readStrict(childOnly), "Invalid stream format");
+  EXPECT_EQ(readStrict(withHandler), "Error reading TItem.OnClick: Invalid property value");
+}
