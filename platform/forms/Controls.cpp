@@ -1,13 +1,19 @@
 #include "platform/forms/Controls.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <deque>
 #include <unordered_map>
 
 #include "platform/classes/Streaming.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Spin.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/forms/Tabs.h"
 #include "platform/forms/WidgetSetApi.h"
 
 namespace {
@@ -221,6 +227,16 @@ void TControl::SetEnabled(bool v) {
   Invalidate();
 }
 
+void TControl::SetCursor(TCursor v) {
+  if (cursor_ == v) return;
+  cursor_ = v;
+  // A window-less control's cursor shows through its parent's window.
+  if (auto* w = dynamic_cast<TWinControl*>(this))
+    w->Perform(CM_CURSORCHANGED, 0, 0);
+  else if (parent_)
+    parent_->Perform(CM_CURSORCHANGED, 0, 0);
+}
+
 void TControl::SetVisible(bool v) {
   if (visible_ == v) return;
   if (!v) Invalidate();
@@ -253,6 +269,8 @@ void TControl::SetColor(TColor v) {
   if (!adopting_) parentColor_ = false;
   if (color_ == v) return;
   color_ = v;
+  Perform(CM_COLORCHANGED, 0, 0);  // a native window takes the new colour
+  Invalidate();
   NotifyChildren();
 }
 
@@ -342,6 +360,17 @@ const TClassInfo& TWinControl::StaticClass() {
       {
           MessageHandler<&TWinControl::WMPaint>(WM_PAINT),
           MessageHandler<&TWinControl::WMEraseBkgnd>(WM_ERASEBKGND),
+          MessageHandler<&TWinControl::WMKeyDown>(WM_KEYDOWN),
+          MessageHandler<&TWinControl::WMKeyDown>(WM_SYSKEYDOWN),
+          MessageHandler<&TWinControl::WMKeyUp>(WM_KEYUP),
+          MessageHandler<&TWinControl::WMKeyUp>(WM_SYSKEYUP),
+          MessageHandler<&TWinControl::WMChar>(WM_CHAR),
+          MessageHandler<&TWinControl::WMSetFocus>(WM_SETFOCUS),
+          MessageHandler<&TWinControl::WMKillFocus>(WM_KILLFOCUS),
+          MessageHandler<&TWinControl::WMSetCursor>(WM_SETCURSOR),
+          MessageHandler<&TWinControl::CMEnter>(CM_ENTER),
+          MessageHandler<&TWinControl::CMExit>(CM_EXIT),
+          MessageHandler<&TWinControl::CMCursorChanged>(CM_CURSORCHANGED),
       }};
   return info;
 }
@@ -392,6 +421,10 @@ void TWinControl::addChild(TControl* c) {
 }
 
 void TWinControl::removeChild(TControl* c) {
+  // The form forgets a control that leaves it while holding the focus.
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    if (TWinControl* top = TopLevelWindow(); top != w) top->DefocusControl(w, true);
+  }
   std::erase(controls_, c);
   std::erase(winControls_, c);
   std::erase(tabList_, static_cast<TControl*>(c));
@@ -466,6 +499,12 @@ std::unordered_map<HWND, TWinControl*>& handles() {
 }
 HWND gNextHandle = 1;
 HWND gCapture = 0;
+HWND gFocus = 0;
+// The window and point of the last mouse input, in the window's client coordinates.
+HWND gMouseWindow = 0;
+Integer gMouseX = 0, gMouseY = 0;
+TCursor gShownCursor = crDefault;
+constexpr Word HTCLIENT = 1;
 TControl* gCaptureControl = nullptr;  // a window-less control holding the mouse through its parent
 
 struct Posted {
@@ -507,7 +546,20 @@ TShiftState KeysToShiftState(Word Keys) {
   if (Keys & MK_LBUTTON) s.Include(ssLeft);
   if (Keys & MK_RBUTTON) s.Include(ssRight);
   if (Keys & MK_MBUTTON) s.Include(ssMiddle);
+  if (GetKeyState(VK_MENU) < 0) s.Include(ssAlt);
   return s;
+}
+
+TShiftState KeyDataToShiftState(Longint KeyData) {
+  TShiftState s;
+  if (GetKeyState(VK_SHIFT) < 0) s.Include(ssShift);
+  if (GetKeyState(VK_CONTROL) < 0) s.Include(ssCtrl);
+  if (KeyData & AltMask) s.Include(ssAlt);
+  return s;
+}
+
+Integer GetKeyState(Integer VirtKey) {
+  return widgetset::KeyIsDown(Word(VirtKey)) ? Integer(-128) : Integer(0);
 }
 
 Longint TControl::Perform(uint32_t Msg, Word WParam, Longint LParam) {
@@ -516,7 +568,29 @@ Longint TControl::Perform(uint32_t Msg, Word WParam, Longint LParam) {
   return m.Result;
 }
 
+void (*HintMouseMessageHandler)(TControl* Control, TMessage& Message) = nullptr;
+void (*ExceptionHandler)(TObject* Sender) = nullptr;
+
+void GuardedCall(TObject* Sender, const std::function<void()>& Proc) {
+  try {
+    Proc();
+  } catch (...) {
+    if (ExceptionHandler) {
+      ExceptionHandler(Sender);
+      return;
+    }
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+    } catch (...) {
+      std::fprintf(stderr, "unknown exception\n");
+    }
+  }
+}
+
 void TControl::WndProc(TMessage& Message) {
+  if (isMouseMsg(Message.Msg) && HintMouseMessageHandler) HintMouseMessageHandler(this, Message);
   Dispatch(Message);
 }
 
@@ -655,7 +729,9 @@ void TControl::WMMouseMove(TMessage& M) {
   DefaultHandler(M);
 }
 
-void TWinControl::DefaultHandler(TMessage& Message) { widgetset::DefaultHandling(this, Message); }
+void TWinControl::DefaultHandler(TMessage& Message) {
+  widgetset::DefaultHandling(this, Message);
+}
 
 void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
   TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
@@ -715,9 +791,11 @@ void TWinControl::UpdateShowing() {
     widgetset::SetGeometry(widget_, Left(), Top(), Width(), Height());
     widgetset::SetEnabled(widget_, Enabled());
     widgetset::SetText(widget_, Caption());
+    widgetset::ShowCursor(widget_, Cursor());
   }
   for (TControl* c : winControls_) static_cast<TWinControl*>(c)->UpdateShowing();
   if (widget_) widgetset::SetShown(widget_, show);
+  if (!show) removeFocus(false);
 }
 
 void TWinControl::destroyWidget() {
@@ -742,6 +820,8 @@ void TWinControl::DestroyHandle() {
   if (!handle_) return;
   DestroyWnd();
   if (gCapture == handle_) ReleaseCapture();
+  if (gFocus == handle_) gFocus = 0;
+  if (gMouseWindow == handle_) gMouseWindow = 0;
   handles().erase(handle_);
   handle_ = 0;
 }
@@ -799,6 +879,7 @@ Longint SendMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam) {
 bool PostMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam) {
   if (!FindControl(Handle)) return false;
   posted().push_back({Handle, Msg, WParam, LParam});
+  widgetset::PostedMessagesWaiting();
   return true;
 }
 
@@ -855,6 +936,7 @@ void SetCaptureControl(TControl* Control) {
 
 void DeliverMouseInput(TWinControl* Window, uint32_t Msg, Word Keys, Integer X, Integer Y) {
   TWinControl* target = FindControl(GetCapture());
+  bool captured = target != nullptr;
   Integer wx, wy;
   Window->ClientOrigin(wx, wy);
   if (!target) {
@@ -869,8 +951,233 @@ void DeliverMouseInput(TWinControl* Window, uint32_t Msg, Word Keys, Integer X, 
   }
   Integer tx, ty;
   target->ClientOrigin(tx, ty);
-  SendMessage(target->Handle(), Msg, Keys,
-              PointToLParam(Integer(X + wx - tx), Integer(Y + wy - ty)));
+  HWND h = target->Handle();
+  gMouseWindow = h;
+  gMouseX = Integer(X + wx - tx);
+  gMouseY = Integer(Y + wy - ty);
+  // A press activates its window; the window under a free mouse chooses
+  // the cursor, as WM_SETCURSOR does.
+  if (Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN)
+    Window->Perform(WM_MOUSEACTIVATE, 0, 0);
+  if (!captured) SendMessage(h, WM_SETCURSOR, Word(h), MakeLong(HTCLIENT, Word(Msg)));
+  SendMessage(h, Msg, Keys, PointToLParam(gMouseX, gMouseY));
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard and focus
+
+HWND GetFocus() {
+  return gFocus;
+}
+
+namespace {
+// Moves the focus as the window system does: the old window hears that it
+// lost it, then the new one that it has it.
+void focusWindow(TWinControl* w) {
+  HWND to = w ? w->Handle() : 0;
+  if (to == gFocus) return;
+  HWND from = gFocus;
+  gFocus = to;
+  if (from) SendMessage(from, WM_KILLFOCUS, Word(to), 0);
+  if (to && gFocus == to) {
+    SendMessage(to, WM_SETFOCUS, Word(from), 0);
+    if (w->Widget()) widgetset::SetFocus(w->Widget());
+  }
+}
+
+bool isDescendant(const TControl* c, const TWinControl* ancestor) {
+  for (; c; c = c->Parent())
+    if (c == ancestor) return true;
+  return false;
+}
+}  // namespace
+
+TWinControl* TWinControl::TopLevelWindow() const {
+  const TWinControl* c = this;
+  while (c->Parent()) c = c->Parent();
+  return const_cast<TWinControl*>(c);
+}
+
+bool TWinControl::CanFocus() const {
+  const TWinControl* top = TopLevelWindow();
+  for (const TWinControl* c = this; c && c != top; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return this != top || (Visible() && Enabled());
+}
+
+bool TWinControl::Focused() const {
+  return handle_ != 0 && gFocus == handle_;
+}
+
+void TWinControl::SetFocus() {
+  TWinControl* top = TopLevelWindow();
+  if (!CanFocus() || !top->Showing() || !top->Enabled())
+    throw EInvalidOperation(consts::SCannotFocus);
+  focusWindow(this);
+}
+
+void TWinControl::removeFocus(bool Removing) {
+  TWinControl* focused = FindControl(gFocus);
+  if (!focused || !isDescendant(focused, this)) return;
+  TWinControl* top = TopLevelWindow();
+  top->DefocusControl(this, Removing);
+  // The focus goes back to the top-level window while it shows, else nowhere.
+  if (top != this && top->Showing())
+    focusWindow(top);
+  else
+    focusWindow(nullptr);
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+void TWinControl::CMEnter(TMessage&) {
+  DoEnter();
+}
+
+void TWinControl::CMExit(TMessage&) {
+  DoExit();
+}
+
+void TWinControl::WMSetFocus(TMessage& M) {
+  TWinControl* top = TopLevelWindow();
+  if (top != this) top->SetFocusedControl(this);
+  DefaultHandler(M);
+}
+
+void TWinControl::WMKillFocus(TMessage& M) {
+  DefaultHandler(M);
+}
+
+void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
+  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::KeyUp(Word& Key, TShiftState Shift) {
+  if (OnKeyUp) OnKeyUp(this, Key, Shift);
+}
+
+void TWinControl::KeyPress(char& Key) {
+  if (OnKeyPress) OnKeyPress(this, Key);
+}
+
+// The form sees the key first when it previews keys; a handler that sets the
+// key to 0 uses it up.
+bool TWinControl::doKeyDown(TMessage& M) {
+  TWinControl* form = TopLevelWindow();
+  if (form != this && form->PreviewsKeys() && form->doKeyDown(M)) return true;
+  Word key = M.WParam;
+  KeyDown(key, KeyDataToShiftState(M.LParam));
+  M.WParam = key;
+  return key == 0;
+}
+
+bool TWinControl::doKeyUp(TMessage& M) {
+  TWinControl* form = TopLevelWindow();
+  if (form != this && form->PreviewsKeys() && form->doKeyUp(M)) return true;
+  Word key = M.WParam;
+  KeyUp(key, KeyDataToShiftState(M.LParam));
+  M.WParam = key;
+  return key == 0;
+}
+
+bool TWinControl::doKeyPress(TMessage& M) {
+  TWinControl* form = TopLevelWindow();
+  if (form != this && form->PreviewsKeys() && form->doKeyPress(M)) return true;
+  char key = char(M.WParam);
+  KeyPress(key);
+  M.WParam = uint8_t(key);
+  return key == 0;
+}
+
+void TWinControl::WMKeyDown(TMessage& M) {
+  if (!doKeyDown(M)) DefaultHandler(M);
+}
+
+void TWinControl::WMKeyUp(TMessage& M) {
+  if (!doKeyUp(M)) DefaultHandler(M);
+}
+
+void TWinControl::WMChar(TMessage& M) {
+  if (!doKeyPress(M)) DefaultHandler(M);
+}
+
+bool (*MenuShortCutHandler)(TWinControl* Top, Word Key) = nullptr;
+
+bool DeliverKeyInput(TWinControl* Focus, uint32_t Msg, Word Key, Longint KeyData) {
+  if (!Focus) return false;
+  HWND h = Focus->Handle();
+  if ((Msg == WM_KEYDOWN || Msg == WM_SYSKEYDOWN) && MenuShortCutHandler) {
+    TWinControl* top = Focus;
+    while (top->Parent()) top = top->Parent();
+    if (MenuShortCutHandler(top, Key)) return true;
+  }
+  if (Msg == WM_KEYDOWN || Msg == WM_SYSKEYDOWN) {
+    Longint mask = 0;
+    if (Key == VK_TAB)
+      mask = DLGC_WANTTAB;
+    else if (Key >= VK_LEFT && Key <= VK_DOWN)
+      mask = DLGC_WANTARROWS;
+    if (mask && !(SendMessage(h, WM_GETDLGCODE, 0, 0) & (mask | DLGC_WANTALLKEYS))) {
+      TWinControl* top = Focus;
+      while (top->Parent()) top = top->Parent();
+      if (top->Perform(CM_DIALOGKEY, Key, KeyData) != 0) return true;
+    }
+  }
+  TMessage m{Msg, Key, KeyData, 0};
+  Focus->WndProc(m);
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Cursors
+
+HCURSOR CursorHandle(TCursor Cursor) {
+  // One handle per cursor from crDefault (0) down to crSQLWait; entry i is cursor -i.
+  static const auto handles = [] {
+    std::array<TCursorHandle, 1 - crSQLWait> h{};
+    for (size_t i = 0; i < h.size(); ++i) h[i].Cursor = TCursor(-int(i));
+    return h;
+  }();
+  int i = -Cursor;
+  if (i < 0 || i >= int(std::size(handles))) i = 0;
+  return &handles[i];
+}
+
+HCURSOR SetCursor(HCURSOR Cursor) {
+  HCURSOR old = GetCursor();
+  gShownCursor = Cursor ? Cursor->Cursor : crDefault;
+  TWinControl* w = FindControl(gCapture ? gCapture : gMouseWindow);
+  if (w && w->Widget()) widgetset::ShowCursor(w->Widget(), gShownCursor);
+  return old;
+}
+
+HCURSOR GetCursor() {
+  TCursor over = widgetset::OverrideCursor();
+  return CursorHandle(over != crDefault ? over : gShownCursor);
+}
+
+void TWinControl::WMSetCursor(TMessage& M) {
+  if (M.WParam != Word(handle_)) return DefaultHandler(M);
+  // The window-less child under the mouse shows its cursor through this window.
+  TCursor c = cursor_;
+  if (gMouseWindow == handle_)
+    if (TControl* child = ControlAtPos(gMouseX, gMouseY)) c = child->Cursor();
+  ::SetCursor(CursorHandle(c));
+  M.Result = 1;
+}
+
+void TWinControl::CMCursorChanged(TMessage&) {
+  if (gCapture) return;
+  if (gMouseWindow == handle_)
+    Perform(WM_SETCURSOR, Word(handle_), MakeLong(HTCLIENT, WM_MOUSEMOVE));
+  else if (widget_)
+    widgetset::ShowCursor(widget_, cursor_);
 }
 
 // ---------------------------------------------------------------------------
@@ -887,7 +1194,9 @@ const TClassInfo& TGraphicControl::StaticClass() {
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), canvas_(new TCanvas) {}
 
-TGraphicControl::~TGraphicControl() { FreeAndNil(canvas_); }
+TGraphicControl::~TGraphicControl() {
+  FreeAndNil(canvas_);
+}
 
 void TGraphicControl::WMPaint(TMessage&) {
   widgetset::BindPaintCanvas(canvas_);
@@ -907,7 +1216,9 @@ const TClassInfo& TCustomControl::StaticClass() {
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), canvas_(new TCanvas) {}
 
-TCustomControl::~TCustomControl() { FreeAndNil(canvas_); }
+TCustomControl::~TCustomControl() {
+  FreeAndNil(canvas_);
+}
 
 void TCustomControl::PaintWindow() {
   widgetset::BindPaintCanvas(canvas_);
@@ -927,4 +1238,17 @@ void RegisterControlClasses() {
   RegisterClass(TShape::StaticClass());
   RegisterClass(TImage::StaticClass());
   RegisterClass(TSpeedButton::StaticClass());
+  for (const TClassInfo* c :
+       {&TEdit::StaticClass(), &TButton::StaticClass(), &TBitBtn::StaticClass(),
+        &TCheckBox::StaticClass(), &TRadioButton::StaticClass(), &TGroupBox::StaticClass(),
+        &TRadioGroup::StaticClass(), &TListBox::StaticClass(), &TComboBox::StaticClass(),
+        &TSpinEdit::StaticClass(), &TBevel::StaticClass(), &TNotebook::StaticClass(),
+        &TPage::StaticClass(), &TTabSet::StaticClass()})
+    RegisterClass(*c);
+  RegisterClass(TMainMenu::StaticClass());
+  RegisterClass(TPopupMenu::StaticClass());
+  RegisterClass(TMenuItem::StaticClass());
+  RegisterClass(TOpenDialog::StaticClass());
+  RegisterClass(TSaveDialog::StaticClass());
+  RegisterClass(TFontDialog::StaticClass());
 }

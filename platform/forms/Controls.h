@@ -34,6 +34,18 @@ inline constexpr TCursor crVSplit = -15;
 inline constexpr TCursor crMultiDrag = -16;
 inline constexpr TCursor crSQLWait = -17;
 
+// A cursor as the window system hands it out (Screen.Cursors).
+struct TCursorHandle {
+  TCursor Cursor;
+};
+using HCURSOR = const TCursorHandle*;
+HCURSOR CursorHandle(TCursor Cursor);
+// Shows a cursor at once on the window under the mouse, or the one holding it;
+// the next mouse move there shows the window's own cursor again (unless the
+// mouse is captured). Returns the cursor shown before.
+HCURSOR SetCursor(HCURSOR Cursor);
+HCURSOR GetCursor();
+
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 enum TDragMode : uint8_t { dmManual, dmAutomatic };
@@ -91,7 +103,23 @@ enum : uint32_t {
   CM_FONTCHANGED = CM_BASE + 4,
   CM_TEXTCHANGED = CM_BASE + 5,
   CM_SHOWINGCHANGED = CM_BASE + 6,
+  CM_CURSORCHANGED = CM_BASE + 7,
+  CM_ENTER = CM_BASE + 8,
+  CM_EXIT = CM_BASE + 9,
+  CM_DIALOGKEY = CM_BASE + 10,    // a Tab or arrow key the focused control leaves to its form
+  CM_RELEASE = CM_BASE + 11,      // a form frees itself
+  CM_WINDOWSTATE = CM_BASE + 12,  // the window system minimised, maximised or restored a window
+  CM_MDICHILDACTIVATE = CM_BASE + 13,  // to an MDI frame: LParam is the newly active child
 };
+
+// WParam of WM_ACTIVATE.
+enum : Word { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
+// KeyData of key messages: Alt was held.
+inline constexpr Longint AltMask = 0x20000000;
+
+namespace consts {
+inline constexpr const char* SCannotFocus = "Cannot focus a disabled or invisible window";
+}
 
 // What a control does with the mouse on its own (the library's ControlStyle).
 enum TControlStyleFlag : uint16_t {
@@ -106,7 +134,17 @@ enum TControlStateFlag : uint16_t {
   csClicked = 2,
 };
 
+// Mouse key-state words and key-message data as shift states; Alt comes
+// from the keyboard state.
 TShiftState KeysToShiftState(Word Keys);
+TShiftState KeyDataToShiftState(Longint KeyData);
+// Negative while the key is down, as of the last input event.
+Integer GetKeyState(Integer VirtKey);
+
+// Lets the menus of the focused control's top-level window take a key as a
+// shortcut before anything else sees it; true when a menu item took it. Set
+// by the forms unit.
+extern bool (*MenuShortCutHandler)(TWinControl* Top, Word Key);
 
 // Opens a control's popup menu at a point of the control; true when it
 // opened. Set by the menus unit.
@@ -136,7 +174,7 @@ class TControl : public TComponent {
   virtual void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
 
   TCursor Cursor() const { return cursor_; }
-  void SetCursor(TCursor v) { cursor_ = v; }
+  void SetCursor(TCursor v);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& v) { hint_ = v; }
 
@@ -299,7 +337,14 @@ class TWinControl : public TControl {
   TWidget* Widget() const { return widget_; }
   // Makes the toolkit windows of this control and its children, or hides
   // them, to follow Showing.
-  void UpdateShowing();
+  virtual void UpdateShowing();
+
+  // Keyboard focus. A control can take it while it and its parents below the
+  // top-level window are visible and enabled; SetFocus raises
+  // EInvalidOperation otherwise, or when the top-level window is not showing.
+  bool CanFocus() const;
+  bool Focused() const;
+  virtual void SetFocus();
   // Called by the widget set when the window system moved or sized the window.
   void UpdateBoundsFromWidget(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
 
@@ -324,6 +369,32 @@ class TWinControl : public TControl {
   TKeyEvent OnKeyUp;
 
  protected:
+  virtual void KeyDown(Word& Key, TShiftState Shift);
+  virtual void KeyUp(Word& Key, TShiftState Shift);
+  virtual void KeyPress(char& Key);
+  virtual void DoEnter();
+  virtual void DoExit();
+  // Hooks of a top-level window (a form): the focus entered one of its
+  // controls; a control that may hold it is leaving; whether it sees the keys
+  // of its controls first; where its children are shown.
+  virtual void SetFocusedControl(TWinControl* Control) { (void)Control; }
+  virtual void DefocusControl(TWinControl* Control, bool Removing) {
+    (void)Control, (void)Removing;
+  }
+  virtual bool PreviewsKeys() const { return false; }
+  // The top-level window of the control's tree; the control itself without a parent.
+  TWinControl* TopLevelWindow() const;
+
+  void WMKeyDown(TMessage& Message);
+  void WMKeyUp(TMessage& Message);
+  void WMChar(TMessage& Message);
+  void WMSetFocus(TMessage& Message);
+  void WMKillFocus(TMessage& Message);
+  void WMSetCursor(TMessage& Message);
+  void CMEnter(TMessage& Message);
+  void CMExit(TMessage& Message);
+  void CMCursorChanged(TMessage& Message);
+
   void ParentPropsChanged() override;
   void NotifyChildren() override;
   // Hands a mouse message to the window-less child it is meant for; true when one took it.
@@ -348,6 +419,10 @@ class TWinControl : public TControl {
   void removeChild(TControl* c);
   void moveInTabList(TWinControl* c, int to);
   void freeChildren();
+  bool doKeyDown(TMessage& Message);
+  bool doKeyUp(TMessage& Message);
+  bool doKeyPress(TMessage& Message);
+  void removeFocus(bool Removing);
 
   std::vector<TControl*> controls_;
   std::vector<TControl*> winControls_;
@@ -380,6 +455,23 @@ void SetCaptureControl(TControl* Control);
 // the window holding the capture, else to the deepest windowed control under
 // the point, as a message with the point in that control's client area.
 void DeliverMouseInput(TWinControl* Window, uint32_t Msg, Word Keys, Integer X, Integer Y);
+
+// The window holding the keyboard focus, or 0.
+HWND GetFocus();
+// Key input for the focused control: a Tab or arrow key that the control does
+// not claim (WM_GETDLGCODE) goes to its form as CM_DIALOGKEY; everything else
+// arrives as the message (a handler that sets the key to 0 keeps it from the
+// native window). True when the form used it as a dialog key.
+bool DeliverKeyInput(TWinControl* Focus, uint32_t Msg, Word Key, Longint KeyData);
+
+// Set by the application: sees every mouse message a control receives (the
+// hint follows the control under the mouse), and handles an exception that
+// left an event handler run by the window system.
+extern void (*HintMouseMessageHandler)(TControl* Control, TMessage& Message);
+extern void (*ExceptionHandler)(TObject* Sender);
+// Runs Proc; an exception it raises goes to ExceptionHandler (or is
+// reported on the error output while there is none).
+void GuardedCall(TObject* Sender, const std::function<void()>& Proc);
 
 // A window-less control: its parent's window paints it, in its place.
 class TGraphicControl : public TControl {

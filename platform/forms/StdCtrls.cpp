@@ -1,11 +1,137 @@
 #include "platform/forms/StdCtrls.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+#include <algorithm>
+
 #include "platform/classes/Streaming.h"
+#include "platform/forms/WidgetSet.h"
+#include "platform/forms/WidgetSetApi.h"
+#include "platform/graphics/QtBridge.h"
+#include "platform/graphics/QtCanvas.h"
+#include "platform/graphics/TextLayout.h"
+
+namespace {
+template <class... A>
+const void* eventSignature(const TEvent<A...>*) {
+  return SignatureOf<A...>();
+}
+}  // namespace
 
 namespace types {
 const TTypeInfo TScrollStyle{
     "TScrollStyle", TTypeKind::Enumeration, {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}};
+const TTypeInfo TCheckBoxState{
+    "TCheckBoxState", TTypeKind::Enumeration, {"cbUnchecked", "cbChecked", "cbGrayed"}};
+const TTypeInfo TComboBoxStyle{
+    "TComboBoxStyle",
+    TTypeKind::Enumeration,
+    {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
+const TTypeInfo TLeftRight{
+    "TLeftRight", TTypeKind::Enumeration, {"taLeftJustify", "taRightJustify"}};
+const TTypeInfo TModalResult{"TModalResult", TTypeKind::Integer};
+const TTypeInfo TDrawItemEvent{"TDrawItemEvent",
+                               TTypeKind::Method,
+                               {},
+                               nullptr,
+                               nullptr,
+                               nullptr,
+                               eventSignature(static_cast<const ::TDrawItemEvent*>(nullptr))};
+const TTypeInfo TMeasureItemEvent{"TMeasureItemEvent",
+                                  TTypeKind::Method,
+                                  {},
+                                  nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  eventSignature(static_cast<const ::TMeasureItemEvent*>(nullptr))};
 }  // namespace types
+
+void (*SetParentFormModalResult)(TWinControl* Top, TModalResult Result) = nullptr;
+void (*CloseParentForm)(TWinControl* Top) = nullptr;
+
+namespace {
+
+// Runs a handler of a native window's signal only while the window still
+// belongs to the control: a window being destroyed tells nobody.
+template <class W, class F>
+auto guarded(const W* widget, TWinControl* control, F f) {
+  return [widget, control, f](auto&&... args) {
+    if (widgetset::ControlOf(widget) == control) f(std::forward<decltype(args)>(args)...);
+  };
+}
+
+template <class W>
+W* native(const TWinControl* c) {
+  return qobject_cast<W*>(widgetset::QtWidget(c));
+}
+
+// The native window of a control: one just made (W), else the control's own.
+template <class T>
+T* nativeOf(const TWinControl* c, TWidget* W) {
+  return qobject_cast<T*>(W ? W->Q.data() : widgetset::QtWidget(c));
+}
+
+// The line edit of an edit control: its window, or the one inside it.
+QLineEdit* editOf(const TWinControl* c, TWidget* W = nullptr) {
+  QWidget* w = W ? W->Q.data() : widgetset::QtWidget(c);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
+  return w ? w->findChild<QLineEdit*>() : nullptr;
+}
+
+QString qtext(const std::string& s) {
+  return ToQString(s);
+}
+
+Qt::Alignment qtAlignment(TAlignment a) {
+  switch (a) {
+    case taRightJustify:
+      return Qt::AlignRight;
+    case taCenter:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+// Lines joined as a native multi-line edit holds them.
+QString linesToQt(const TStrings* lines) {
+  QStringList l;
+  for (int i = 0; i < lines->Count(); ++i) l << ToQString(lines->Get(i));
+  return l.join('\n');
+}
+
+}  // namespace
+
+void ApplyFontAndColor(TWinControl* Control, TWidget* W) {
+  QWidget* w = W ? W->Q.data() : widgetset::QtWidget(Control);
+  if (!w) return;
+  w->setFont(ToQFont(*Control->Font()));
+  QPalette pal = w->palette();
+  QColor text = ToQColor(Control->Font()->Color());
+  pal.setColor(QPalette::Text, text);
+  pal.setColor(QPalette::WindowText, text);
+  pal.setColor(QPalette::ButtonText, text);
+  pal.setColor(QPalette::Base, ToQColor(Control->Color()));
+  w->setPalette(pal);
+}
+
+void FollowFontAndColor(TWinControl* Control) {
+  TNotifyEvent before = Control->Font()->OnChange;
+  Control->Font()->OnChange = [Control, before](TObject* Sender) {
+    if (before) before(Sender);
+    ApplyFontAndColor(Control);
+  };
+}
 
 // ---------------------------------------------------------------------------
 // TLabel
@@ -50,12 +176,57 @@ const TClassInfo& TLabel::StaticClass() {
                                    ControlProp("OnMouseMove"),
                                    ControlProp("OnMouseUp"),
                                },
-                               {}};
+                               {},
+                               {MessageHandler<&TLabel::CMTextChanged>(CM_TEXTCHANGED)}};
   return info;
 }
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetBounds(0, 0, 65, 17);
+  TNotifyEvent before = Font()->OnChange;
+  Font()->OnChange = [this, before](TObject* Sender) {
+    if (before) before(Sender);
+    // Only a font that measures otherwise resizes: not a colour, nor the
+    // same font taken over from the parent.
+    const TFont* f = Font();
+    const TFont* m = Canvas()->Font();
+    if (f->Name() != m->Name() || f->Height() != m->Height() || f->Style() != m->Style() ||
+        f->Pitch() != m->Pitch())
+      AdjustBounds();
+    Invalidate();
+  };
+}
+
+void TLabel::SetAlignment(TAlignment v) {
+  if (alignment_ == v) return;
+  alignment_ = v;
+  Invalidate();
+}
+
+void TLabel::SetAutoSize(bool v) {
+  if (autoSize_ == v) return;
+  autoSize_ = v;
+  AdjustBounds();
+}
+
+void TLabel::SetShowAccelChar(bool v) {
+  if (showAccelChar_ == v) return;
+  showAccelChar_ = v;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TLabel::SetTransparent(bool v) {
+  if (transparent_ == v) return;
+  transparent_ = v;
+  Invalidate();
+}
+
+void TLabel::SetWordWrap(bool v) {
+  if (wordWrap_ == v) return;
+  wordWrap_ = v;
+  AdjustBounds();
+  Invalidate();
 }
 
 void TLabel::SetFocusControl(TWinControl* v) {
@@ -66,6 +237,232 @@ void TLabel::SetFocusControl(TWinControl* v) {
 void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
   TGraphicControl::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == focusControl_) focusControl_ = nullptr;
+}
+
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  // The loaded size stands for the loaded font: only a later change of font
+  // measures again.
+  Canvas()->Font()->Assign(Font());
+}
+
+void TLabel::CMTextChanged(TMessage&) {
+  AdjustBounds();
+  Invalidate();
+}
+
+std::string TLabel::shownText(size_t& Accel) const {
+  Accel = std::string::npos;
+  if (!showAccelChar_) return Caption();
+  std::string out;
+  const std::string& c = Caption();
+  for (size_t i = 0; i < c.size(); ++i) {
+    if (c[i] == '&' && i + 1 < c.size()) {
+      ++i;
+      if (c[i] != '&' && Accel == std::string::npos) Accel = out.size();
+    }
+    out += c[i];
+  }
+  return out;
+}
+
+std::vector<std::string> TLabel::lines(const std::string& Text, int Width) const {
+  double width = wordWrap_ ? DeviceToRef(std::max(Width, 1), Canvas()->PixelsPerInch()) : 1e12;
+  return WrapText(*Canvas()->Font(), Text, width);
+}
+
+void TLabel::AdjustBounds() {
+  if (!autoSize_ || HasState(csLoading) || HasState(csReading)) return;
+  Canvas()->Font()->Assign(Font());
+  size_t accel;
+  std::string text = shownText(accel);
+  // An empty caption is as high as a line and as wide as a blank.
+  std::vector<std::string> ls = lines(text.empty() ? " " : text, Width());
+  int h = Canvas()->TextHeight("W") * int(std::max<size_t>(ls.size(), 1));
+  int w = 0;
+  if (wordWrap_) {
+    w = Width();
+  } else {
+    for (const std::string& l : ls) w = std::max(w, Canvas()->TextWidth(l));
+  }
+  int x = Left();
+  if (alignment_ == taRightJustify) x += Width() - w;
+  SetBounds(Integer(x), Top(), Integer(w), Integer(h));
+}
+
+void TLabel::Paint() {
+  TCanvas* c = Canvas();
+  if (!transparent_) {
+    c->Brush()->SetColor(Color());
+    c->Brush()->SetStyle(bsSolid);
+    c->FillRect(Rect(0, 0, Width(), Height()));
+  }
+  c->Brush()->SetStyle(bsClear);
+  c->Font()->Assign(Font());
+  if (!Enabled()) c->Font()->SetColor(clGrayText);
+  size_t accel;
+  std::string text = shownText(accel);
+  const int lineHeight = c->TextHeight("W");
+  const int ascent = RefToDevice(TextAscent(*c->Font()), c->PixelsPerInch());
+  int y = 0;
+  size_t from = 0;  // where the next line starts in the shown text
+  for (const std::string& line : lines(text, Width())) {
+    int tw = c->TextWidth(line);
+    int x = alignment_ == taRightJustify ? Width() - tw
+            : alignment_ == taCenter     ? (Width() - tw) / 2
+                                         : 0;
+    c->TextOut(x, y, line);
+    size_t at = text.find(line, from);
+    if (at == std::string::npos) at = from;
+    if (accel != std::string::npos && accel >= at && accel < at + line.size()) {
+      size_t k = accel - at;
+      int ux = x + c->TextWidth(line.substr(0, k));
+      int uw = c->TextWidth(line.substr(k, 1));
+      c->Pen()->SetColor(c->Font()->Color());
+      c->Pen()->SetStyle(psSolid);
+      c->Pen()->SetWidth(1);
+      c->MoveTo(ux, y + ascent + 1);
+      c->LineTo(ux + uw, y + ascent + 1);
+    }
+    from = at + line.size();
+    y += lineHeight;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TEdit
+
+const TClassInfo& TCustomEdit::StaticClass() {
+  static const TClassInfo info{"TCustomEdit",
+                               &TWinControl::StaticClass(),
+                               nullptr,
+                               {},
+                               {},
+                               {
+                                   MessageHandler<&TCustomEdit::CMTextChanged>(CM_TEXTCHANGED),
+                                   MessageHandler<&TCustomEdit::CMEnter>(CM_ENTER),
+                               }};
+  return info;
+}
+
+const TClassInfo& TEdit::StaticClass() {
+  using P = Props<TCustomEdit>;
+  static const TClassInfo info{
+      "TEdit",
+      &TCustomEdit::StaticClass(),
+      [](TComponent* owner) -> TComponent* { return new TEdit(owner); },
+      {
+          P::Ord<&TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect>(
+              "AutoSelect", types::Boolean, {.Default = true}),
+          P::Ord<&TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle>(
+              "BorderStyle", types::TBorderStyle, {.Default = bsSingle}),
+          ControlProp("Color"),
+          ControlProp("Ctl3D"),
+          ControlProp("DragCursor"),
+          ControlProp("DragMode"),
+          ControlProp("Enabled"),
+          ControlProp("Font"),
+          P::Ord<&TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength>("MaxLength", types::Integer,
+                                                                      {.Default = 0}),
+          ControlProp("ParentColor", false),
+          ControlProp("ParentCtl3D"),
+          ControlProp("ParentFont"),
+          ControlProp("ParentShowHint"),
+          P::Ord<&TCustomEdit::PasswordChar, &TCustomEdit::SetPasswordChar>(
+              "PasswordChar", types::Char, {.Default = 0}),
+          ControlProp("PopupMenu"),
+          P::Ord<&TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly>("ReadOnly", types::Boolean,
+                                                                    {.Default = false}),
+          ControlProp("ShowHint"),
+          ControlProp("TabOrder"),
+          ControlProp("TabStop", true),
+          P::Str<&TCustomEdit::Text, &TCustomEdit::SetText>("Text"),
+          ControlProp("Visible"),
+          P::Event<&TCustomEdit::OnChange>("OnChange", types::TNotifyEvent),
+          ControlProp("OnClick"),
+          ControlProp("OnDblClick"),
+          ControlProp("OnDragDrop"),
+          ControlProp("OnDragOver"),
+          ControlProp("OnEndDrag"),
+          ControlProp("OnEnter"),
+          ControlProp("OnExit"),
+          ControlProp("OnKeyDown"),
+          ControlProp("OnKeyPress"),
+          ControlProp("OnKeyUp"),
+          ControlProp("OnMouseDown"),
+          ControlProp("OnMouseMove"),
+          ControlProp("OnMouseUp"),
+      },
+      {}};
+  return info;
+}
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  SetBounds(0, 0, 121, 25);
+  SetColor(clWindow);
+  SetParentColor(false);
+  SetTabStop(true);
+  FollowFontAndColor(this);
+}
+
+void TCustomEdit::SetBorderStyle(TBorderStyle v) {
+  borderStyle_ = v;
+  UpdateEdit();
+}
+void TCustomEdit::SetMaxLength(Integer v) {
+  maxLength_ = v;
+  UpdateEdit();
+}
+void TCustomEdit::SetPasswordChar(char v) {
+  passwordChar_ = v;
+  UpdateEdit();
+}
+void TCustomEdit::SetReadOnly(bool v) {
+  readOnly_ = v;
+  UpdateEdit();
+}
+
+void TCustomEdit::SelectAll() {
+  if (auto* e = editOf(this)) e->selectAll();
+}
+
+void TCustomEdit::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::ShowText(TWidget* W) {
+  if (auto* e = editOf(this, W); e && e->text() != qtext(Text())) e->setText(qtext(Text()));
+}
+
+void TCustomEdit::CMTextChanged(TMessage&) {
+  ShowText();
+  Change();
+}
+
+void TCustomEdit::CMEnter(TMessage& Message) {
+  if (autoSelect_) SelectAll();
+  DispatchInherited(TCustomEdit::StaticClass(), Message);
+}
+
+void TCustomEdit::UpdateEdit(TWidget* W) {
+  auto* e = editOf(this, W);
+  if (!e) return;
+  e->setFrame(borderStyle_ == bsSingle);
+  e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+  e->setEchoMode(passwordChar_ ? QLineEdit::Password : QLineEdit::Normal);
+  e->setReadOnly(readOnly_);
+}
+
+TWidget* TCustomEdit::CreateWidget() {
+  widgetset::EnsureApplication();
+  auto* e = new QLineEdit;
+  e->setText(qtext(Text()));
+  TWidget* w = widgetset::Adopt(this, e);
+  ApplyFontAndColor(this, w);
+  UpdateEdit(w);
+  QObject::connect(e, &QLineEdit::textEdited, e,
+                   guarded(e, this, [this](const QString& s) { SetCaption(FromQString(s)); }));
+  return w;
 }
 
 // ---------------------------------------------------------------------------
@@ -139,9 +536,14 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lines_(new TStringList) 
   SetColor(clWindow);
   SetParentColor(false);
   SetTabStop(true);
+  lines_->OnChange = [this](TObject*) { linesChanged(); };
+  FollowFontAndColor(this);
 }
 
 TMemo::~TMemo() {
+  // The window may still report edits while it goes.
+  lines_->OnChange.Clear();
+  DestroyHandle();
   FreeAndNil(lines_);
 }
 
@@ -150,4 +552,954 @@ void TMemo::DefineProperties(TFiler* Filer) {
   // The old form of the lines: one text, read only.
   Filer->DefineProperty(
       "Text", [this](TReader* r) { lines_->SetText(r->ReadString()); }, nullptr, false);
+}
+
+void TMemo::SetAlignment(TAlignment v) {
+  alignment_ = v;
+  updateWidget();
+}
+void TMemo::SetBorderStyle(TBorderStyle v) {
+  borderStyle_ = v;
+  updateWidget();
+}
+void TMemo::SetReadOnly(bool v) {
+  readOnly_ = v;
+  updateWidget();
+}
+void TMemo::SetScrollBars(TScrollStyle v) {
+  scrollBars_ = v;
+  updateWidget();
+}
+void TMemo::SetWordWrap(bool v) {
+  wordWrap_ = v;
+  updateWidget();
+}
+
+void TMemo::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TMemo::linesChanged() {
+  // Lines taken from the window tell once, when all are in.
+  if (fromWidget_) return;
+  if (auto* e = native<QPlainTextEdit>(this)) {
+    QString t = linesToQt(lines_);
+    if (e->toPlainText() != t) {
+      fromWidget_ = true;  // the window's own report of this edit is not the user's
+      e->setPlainText(t);
+      fromWidget_ = false;
+    }
+  }
+  Change();
+}
+
+void TMemo::updateWidget(TWidget* W) {
+  auto* e = nativeOf<QPlainTextEdit>(this, W);
+  if (!e) return;
+  e->setReadOnly(readOnly_);
+  e->setLineWrapMode(wordWrap_ ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  bool h = scrollBars_ == ssHorizontal || scrollBars_ == ssBoth;
+  bool v = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
+  e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  if (borderStyle_ == bsNone) {
+    e->setFrameShape(QFrame::NoFrame);
+  } else {
+    e->setFrameShape(Ctl3D() ? QFrame::StyledPanel : QFrame::Box);
+    e->setFrameShadow(Ctl3D() ? QFrame::Sunken : QFrame::Plain);
+  }
+  QTextOption opt = e->document()->defaultTextOption();
+  opt.setAlignment(qtAlignment(alignment_));
+  e->document()->setDefaultTextOption(opt);
+}
+
+TWidget* TMemo::CreateWidget() {
+  widgetset::EnsureApplication();
+  auto* e = new QPlainTextEdit;
+  e->setPlainText(linesToQt(lines_));
+  TWidget* w = widgetset::Adopt(this, e);
+  ApplyFontAndColor(this, w);
+  updateWidget(w);
+  QObject::connect(e, &QPlainTextEdit::textChanged, e, guarded(e, this, [this, e] {
+                     if (fromWidget_) return;
+                     fromWidget_ = true;
+                     lines_->SetText(FromQString(e->toPlainText()));
+                     fromWidget_ = false;
+                     Change();
+                   }));
+  return w;
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+const TClassInfo& TButtonControl::StaticClass() {
+  static const TClassInfo info{"TButtonControl",
+                               &TWinControl::StaticClass(),
+                               nullptr,
+                               {},
+                               {},
+                               {MessageHandler<&TButtonControl::CMTextChanged>(CM_TEXTCHANGED)}};
+  return info;
+}
+
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
+  SetControlStyle(ControlStyle() & uint16_t(~csClickEvents));
+  SetTabStop(true);
+  FollowFontAndColor(this);
+}
+
+void TButtonControl::CMTextChanged(TMessage&) {
+  if (auto* b = native<QAbstractButton>(this)) b->setText(qtext(Caption()));
+}
+
+namespace {
+// The top-level control a control sits in.
+TWinControl* topOf(TControl* c) {
+  TWinControl* top = c->Parent();
+  if (!top) return dynamic_cast<TWinControl*>(c);
+  while (top->Parent()) top = top->Parent();
+  return top;
+}
+}  // namespace
+
+const TClassInfo& TButton::StaticClass() {
+  using P = Props<TButton>;
+  static const TClassInfo info{"TButton",
+                               &TButtonControl::StaticClass(),
+                               [](TComponent* owner) -> TComponent* { return new TButton(owner); },
+                               {
+                                   P::Ord<&TButton::Cancel, &TButton::SetCancel>(
+                                       "Cancel", types::Boolean, {.Default = false}),
+                                   ControlProp("Caption"),
+                                   P::Ord<&TButton::Default, &TButton::SetDefault>(
+                                       "Default", types::Boolean, {.Default = false}),
+                                   ControlProp("DragCursor"),
+                                   ControlProp("DragMode"),
+                                   ControlProp("Enabled"),
+                                   ControlProp("Font"),
+                                   P::Ord<&TButton::ModalResult, &TButton::SetModalResult>(
+                                       "ModalResult", types::TModalResult, {.Default = mrNone}),
+                                   ControlProp("ParentFont"),
+                                   ControlProp("ParentShowHint"),
+                                   ControlProp("PopupMenu"),
+                                   ControlProp("ShowHint"),
+                                   ControlProp("TabOrder"),
+                                   ControlProp("TabStop", true),
+                                   ControlProp("Visible"),
+                                   ControlProp("OnClick"),
+                                   ControlProp("OnDragDrop"),
+                                   ControlProp("OnDragOver"),
+                                   ControlProp("OnEndDrag"),
+                                   ControlProp("OnEnter"),
+                                   ControlProp("OnExit"),
+                                   ControlProp("OnKeyDown"),
+                                   ControlProp("OnKeyPress"),
+                                   ControlProp("OnKeyUp"),
+                                   ControlProp("OnMouseDown"),
+                                   ControlProp("OnMouseMove"),
+                                   ControlProp("OnMouseUp"),
+                               },
+                               {},
+                               {MessageHandler<&TButton::CMDialogKey>(CM_DIALOGKEY)}};
+  return info;
+}
+
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
+  SetBounds(0, 0, 89, 33);
+}
+
+void TButton::SetDefault(bool v) {
+  default_ = v;
+  if (auto* b = native<QPushButton>(this)) b->setDefault(v);
+}
+
+void TButton::Click() {
+  if (SetParentFormModalResult)
+    if (TWinControl* top = topOf(this); top && top != this)
+      SetParentFormModalResult(top, modalResult_);
+  TWinControl::Click();
+}
+
+void TButton::CMDialogKey(TMessage& Message) {
+  if (((Message.WParam == VK_RETURN && default_) || (Message.WParam == VK_ESCAPE && cancel_)) &&
+      Enabled() && Visible()) {
+    Click();
+    Message.Result = 1;
+    return;
+  }
+  DispatchInherited(TButton::StaticClass(), Message);
+}
+
+TWidget* TButton::CreateWidget() {
+  widgetset::EnsureApplication();
+  auto* b = new QPushButton(qtext(Caption()));
+  b->setDefault(default_);
+  b->setAutoDefault(false);
+  TWidget* w = widgetset::Adopt(this, b);
+  ApplyFontAndColor(this, w);
+  QObject::connect(b, &QPushButton::clicked, b, guarded(b, this, [this](bool) { Click(); }));
+  return w;
+}
+
+// ---------------------------------------------------------------------------
+// TCheckBox
+
+namespace {
+// A check box whose clicks ask the model for the next state.
+class NativeCheckBox : public QCheckBox {
+ public:
+  explicit NativeCheckBox(TCheckBox* c) : control_(c) {}
+
+ protected:
+  void nextCheckState() override {
+    if (widgetset::ControlOf(this) == control_) control_->Toggle();
+  }
+
+ private:
+  TCheckBox* control_;
+};
+
+Qt::CheckState qtState(TCheckBoxState s) {
+  return s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+void placeCaption(QWidget* w, TAlignment a) {
+  // The box goes to the right of a caption that is left-justified.
+  w->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+}  // namespace
+
+const TClassInfo& TCheckBox::StaticClass() {
+  using P = Props<TCheckBox>;
+  static const TClassInfo info{
+      "TCheckBox",
+      &TButtonControl::StaticClass(),
+      [](TComponent* owner) -> TComponent* { return new TCheckBox(owner); },
+      {
+          P::Ord<&TCheckBox::Alignment, &TCheckBox::SetAlignment>("Alignment", types::TLeftRight,
+                                                                  {.Default = taRightJustify}),
+          P::Ord<&TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed>("AllowGrayed", types::Boolean,
+                                                                      {.Default = false}),
+          ControlProp("Caption"),
+          // State carries it.
+          P::Ord<&TCheckBox::Checked, &TCheckBox::SetChecked>("Checked", types::Boolean,
+                                                              {.StoredNever = true}),
+          ControlProp("Color"),
+          ControlProp("Ctl3D"),
+          ControlProp("DragCursor"),
+          ControlProp("DragMode"),
+          ControlProp("Enabled"),
+          ControlProp("Font"),
+          ControlProp("ParentColor"),
+          ControlProp("ParentCtl3D"),
+          ControlProp("ParentFont"),
+          ControlProp("ParentShowHint"),
+          ControlProp("PopupMenu"),
+          ControlProp("ShowHint"),
+          P::Ord<&TCheckBox::State, &TCheckBox::SetState>("State", types::TCheckBoxState,
+                                                          {.Default = cbUnchecked}),
+          ControlProp("TabOrder"),
+          ControlProp("TabStop", true),
+          ControlProp("Visible"),
+          ControlProp("OnClick"),
+          ControlProp("OnDragDrop"),
+          ControlProp("OnDragOver"),
+          ControlProp("OnEndDrag"),
+          ControlProp("OnEnter"),
+          ControlProp("OnExit"),
+          ControlProp("OnKeyDown"),
+          ControlProp("OnKeyPress"),
+          ControlProp("OnKeyUp"),
+          ControlProp("OnMouseDown"),
+          ControlProp("OnMouseMove"),
+          ControlProp("OnMouseUp"),
+      },
+      {}};
+  return info;
+}
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
+  SetBounds(0, 0, 97, 17);
+}
+
+void TCheckBox::SetAlignment(TAlignment v) {
+  alignment_ = v;
+  if (QWidget* w = widgetset::QtWidget(this)) placeCaption(w, v);
+}
+
+void TCheckBox::SetState(TCheckBoxState v) {
+  if (state_ == v) return;
+  state_ = v;
+  if (auto* b = native<QCheckBox>(this)) {
+    b->setTristate(v == cbGrayed || allowGrayed_);
+    b->setCheckState(qtState(v));
+  }
+  Click();
+}
+
+void TCheckBox::Toggle() {
+  switch (state_) {
+    case cbUnchecked:
+      SetState(cbChecked);
+      break;
+    case cbChecked:
+      SetState(allowGrayed_ ? cbGrayed : cbUnchecked);
+      break;
+    default:
+      SetState(cbUnchecked);
+  }
+}
+
+TWidget* TCheckBox::CreateWidget() {
+  widgetset::EnsureApplication();
+  auto* b = new NativeCheckBox(this);
+  b->setText(qtext(Caption()));
+  b->setTristate(state_ == cbGrayed || allowGrayed_);
+  b->setCheckState(qtState(state_));
+  placeCaption(b, alignment_);
+  TWidget* w = widgetset::Adopt(this, b);
+  ApplyFontAndColor(this, w);
+  return w;
+}
+
+// ---------------------------------------------------------------------------
+// TRadioButton
+
+namespace {
+class NativeRadioButton : public QRadioButton {
+ public:
+  explicit NativeRadioButton(TRadioButton* c) : control_(c) { setAutoExclusive(false); }
+
+ protected:
+  void nextCheckState() override {
+    if (widgetset::ControlOf(this) != control_) return;
+    control_->SetChecked(true);
+    setChecked(control_->Checked());
+  }
+
+ private:
+  TRadioButton* control_;
+};
+}  // namespace
+
+const TClassInfo& TRadioButton::StaticClass() {
+  using P = Props<TRadioButton>;
+  static const TClassInfo info{
+      "TRadioButton",
+      &TButtonControl::StaticClass(),
+      [](TComponent* owner) -> TComponent* { return new TRadioButton(owner); },
+      {
+          P::Ord<&TRadioButton::Alignment, &TRadioButton::SetAlignment>(
+              "Alignment", types::TLeftRight, {.Default = taRightJustify}),
+          ControlProp("Caption"),
+          P::Ord<&TRadioButton::Checked, &TRadioButton::SetChecked>("Checked", types::Boolean,
+                                                                    {.Default = false}),
+          ControlProp("Color"),
+          ControlProp("Ctl3D"),
+          ControlProp("DragCursor"),
+          ControlProp("DragMode"),
+          ControlProp("Enabled"),
+          ControlProp("Font"),
+          ControlProp("ParentColor"),
+          ControlProp("ParentCtl3D"),
+          ControlProp("ParentFont"),
+          ControlProp("ParentShowHint"),
+          ControlProp("PopupMenu"),
+          ControlProp("ShowHint"),
+          ControlProp("TabOrder"),
+          ControlProp("TabStop"),
+          ControlProp("Visible"),
+          ControlProp("OnClick"),
+          ControlProp("OnDblClick"),
+          ControlProp("OnDragDrop"),
+          ControlProp("OnDragOver"),
+          ControlProp("OnEndDrag"),
+          ControlProp("OnEnter"),
+          ControlProp("OnExit"),
+          ControlProp("OnKeyDown"),
+          ControlProp("OnKeyPress"),
+          ControlProp("OnKeyUp"),
+          ControlProp("OnMouseDown"),
+          ControlProp("OnMouseMove"),
+          ControlProp("OnMouseUp"),
+      },
+      {}};
+  return info;
+}
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
+  SetBounds(0, 0, 113, 17);
+  SetTabStop(false);
+}
+
+void TRadioButton::SetAlignment(TAlignment v) {
+  alignment_ = v;
+  if (QWidget* w = widgetset::QtWidget(this)) placeCaption(w, v);
+}
+
+void TRadioButton::SetChecked(bool v) {
+  if (checked_ == v) return;
+  checked_ = v;
+  SetTabStop(v);
+  if (auto* b = native<QRadioButton>(this)) b->setChecked(v);
+  if (!v) return;
+  // Only one radio button of a parent is checked.
+  if (TWinControl* p = Parent())
+    for (int i = 0; i < p->ControlCount(); ++i)
+      if (auto* r = dynamic_cast<TRadioButton*>(p->Controls(i)); r && r != this)
+        r->SetChecked(false);
+  Click();
+}
+
+TWidget* TRadioButton::CreateWidget() {
+  widgetset::EnsureApplication();
+  auto* b = new NativeRadioButton(this);
+  b->setText(qtext(Caption()));
+  b->setChecked(checked_);
+  placeCaption(b, alignment_);
+  TWidget* w = widgetset::Adopt(this, b);
+  ApplyFontAndColor(this, w);
+  return w;
+}
+
+// ---------------------------------------------------------------------------
+// TGroupBox
+
+const TClassInfo& TGroupBox::StaticClass() {
+  static const TClassInfo info{
+      "TGroupBox",
+      &TWinControl::StaticClass(),
+      [](TComponent* owner) -> TComponent* { return new TGroupBox(owner); },
+      {
+          ControlProp("Align"),       ControlProp("Caption"),     ControlProp("Color"),
+          ControlProp("Ctl3D"),       ControlProp("DragCursor"),  ControlProp("DragMode"),
+          ControlProp("Enabled"),     ControlProp("Font"),        ControlProp("ParentColor"),
+          ControlProp("ParentCtl3D"), ControlProp("ParentFont"),  ControlProp("ParentShowHint"),
+          ControlProp("PopupMenu"),   ControlProp("ShowHint"),    ControlProp("TabOrder"),
+          ControlProp("TabStop"),     ControlProp("Visible"),     ControlProp("OnClick"),
+          ControlProp("OnDblClick"),  ControlProp("OnDragDrop"),  ControlProp("OnDragOver"),
+          ControlProp("OnEndDrag"),   ControlProp("OnEnter"),     ControlProp("OnExit"),
+          ControlProp("OnMouseDown"), ControlProp("OnMouseMove"), ControlProp("OnMouseUp"),
+      },
+      {},
+      {MessageHandler<&TGroupBox::CMTextChanged>(CM_TEXTCHANGED)}};
+  return info;
+}
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner), canvas_(new TCanvas) {
+  SetBounds(0, 0, 185, 105);
+  TNotifyEvent before = Font()->OnChange;
+  Font()->OnChange = [this, before](TObject* Sender) {
+    if (before) before(Sender);
+    Invalidate();
+  };
+}
+
+TGroupBox::~TGroupBox() {
+  FreeAndNil(canvas_);
+}
+
+void TGroupBox::PaintWindow() {
+  widgetset::BindPaintCanvas(canvas_);
+  TCanvas* c = canvas_;
+  c->Font()->Assign(Font());
+  const int h = c->TextHeight("0");
+  TRect r = Rect(0, h / 2 - 1, Width(), Height());
+  c->Brush()->SetStyle(bsSolid);
+  if (Ctl3D()) {
+    ++r.Left;
+    ++r.Top;
+    c->Brush()->SetColor(clBtnHighlight);
+    c->FrameRect(r);
+    r = Rect(r.Left - 1, r.Top - 1, r.Right - 1, r.Bottom - 1);
+    c->Brush()->SetColor(clBtnShadow);
+  } else {
+    c->Brush()->SetColor(clWindowFrame);
+  }
+  c->FrameRect(r);
+  if (!Caption().empty()) {
+    std::string text;
+    for (size_t i = 0; i < Caption().size(); ++i) {
+      if (Caption()[i] == '&' && i + 1 < Caption().size()) ++i;
+      text += Caption()[i];
+    }
+    c->Brush()->SetColor(Color());
+    c->TextOut(8, 0, text);
+  }
+  widgetset::UnbindCanvas(canvas_);
+}
+
+void TGroupBox::CMTextChanged(TMessage&) {
+  Invalidate();
+}
+
+// ---------------------------------------------------------------------------
+// TListBox
+
+const TClassInfo& TListBox::StaticClass() {
+  using P = Props<TListBox>;
+  static const TClassInfo info{
+      "TListBox",
+      &TWinControl::StaticClass(),
+      [](TComponent* owner) -> TComponent* { return new TListBox(owner); },
+      {
+          ControlProp("Align"),
+          P::Ord<&TListBox::BorderStyle, &TListBox::SetBorderStyle>(
+              "BorderStyle", types::TBorderStyle, {.Default = bsSingle}),
+          ControlProp("Color"),
+          ControlProp("Ctl3D"),
+          ControlProp("DragCursor"),
+          ControlProp("DragMode"),
+          ControlProp("Enabled"),
+          P::Ord<&TListBox::ExtendedSelect, &TListBox::SetExtendedSelect>(
+              "ExtendedSelect", types::Boolean, {.Default = true}),
+          ControlProp("Font"),
+          P::Obj<&TListBox::Items, &TListBox::SetItems>("Items", types::TStrings),
+          P::Ord<&TListBox::MultiSelect, &TListBox::SetMultiSelect>("MultiSelect", types::Boolean,
+                                                                    {.Default = false}),
+          ControlProp("ParentColor", false),
+          ControlProp("ParentCtl3D"),
+          ControlProp("ParentFont"),
+          ControlProp("ParentShowHint"),
+          ControlProp("PopupMenu"),
+          ControlProp("ShowHint"),
+          P::Ord<&TListBox::Sorted, &TListBox::SetSorted>("Sorted", types::Boolean,
+                                                          {.Default = false}),
+          ControlProp("TabOrder"),
+          ControlProp("TabStop", true),
+          ControlProp("Visible"),
+          ControlProp("OnClick"),
+          ControlProp("OnDblClick"),
+          ControlProp("OnDragDrop"),
+          ControlProp("OnDragOver"),
+          ControlProp("OnEndDrag"),
+          ControlProp("OnEnter"),
+          ControlProp("OnExit"),
+          ControlProp("OnKeyDown"),
+          ControlProp("OnKeyPress"),
+          ControlProp("OnKeyUp"),
+          ControlProp("OnMouseDown"),
+          ControlProp("OnMouseMove"),
+          ControlProp("OnMouseUp"),
+      },
+      {}};
+  return info;
+}
+
+TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList) {
+  SetBounds(0, 0, 121, 97);
+  SetColor(clWindow);
+  SetParentColor(false);
+  SetTabStop(true);
+  SetControlStyle(ControlStyle() & uint16_t(~csClickEvents));
+  items_->OnChange = [this](TObject*) { itemsChanged(); };
+  FollowFontAndColor(this);
+}
+
+TListBox::~TListBox() {
+  items_->OnChange.Clear();
+  DestroyHandle();
+  FreeAndNil(items_);
+}
+
+void TListBox::itemsChanged() {
+  selected_.resize(size_t(items_->Count()), false);
+  if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+  if (itemIndex_ >= 0) selected_[size_t(itemIndex_)] = true;
+  updateWidget();
+}
+
+void TListBox::SetItemIndex(Integer v) {
+  if (v < 0 || v >= items_->Count()) v = -1;
+  itemIndex_ = v;
+  if (!multiSelect_) selected_.assign(size_t(items_->Count()), false);
+  if (v >= 0) selected_[size_t(v)] = true;
+  updateWidget();
+}
+
+void TListBox::SetMultiSelect(bool v) {
+  multiSelect_ = v;
+  updateWidget();
+}
+
+void TListBox::SetExtendedSelect(bool v) {
+  extendedSelect_ = v;
+  updateWidget();
+}
+
+bool TListBox::Selected(int Index) const {
+  if (Index < 0 || Index >= items_->Count()) throw EListError(consts::SListIndexError);
+  return selected_[size_t(Index)];
+}
+
+void TListBox::SetSelected(int Index, bool v) {
+  if (Index < 0 || Index >= items_->Count()) throw EListError(consts::SListIndexError);
+  if (!multiSelect_) {
+    SetItemIndex(v ? Integer(Index) : Integer(-1));
+    return;
+  }
+  selected_[size_t(Index)] = v;
+  updateWidget();
+}
+
+Integer TListBox::SelCount() const {
+  if (!multiSelect_) return -1;
+  return Integer(std::count(selected_.begin(), selected_.end(), true));
+}
+
+void TListBox::updateWidget(TWidget* W) {
+  auto* l = nativeOf<QListWidget>(this, W);
+  if (!l) return;
+  QSignalBlocker block(l);
+  l->setSelectionMode(!multiSelect_     ? QAbstractItemView::SingleSelection
+                      : extendedSelect_ ? QAbstractItemView::ExtendedSelection
+                                        : QAbstractItemView::MultiSelection);
+  if (l->count() != items_->Count()) {
+    l->clear();
+    for (int i = 0; i < items_->Count(); ++i) l->addItem(ToQString(items_->Get(i)));
+  } else {
+    for (int i = 0; i < items_->Count(); ++i) l->item(i)->setText(ToQString(items_->Get(i)));
+  }
+  for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(selected_[size_t(i)]);
+  l->setCurrentRow(itemIndex_, QItemSelectionModel::NoUpdate);
+}
+
+TWidget* TListBox::CreateWidget() {
+  widgetset::EnsureApplication();
+  auto* l = new QListWidget;
+  TWidget* w = widgetset::Adopt(this, l);
+  ApplyFontAndColor(this, w);
+  updateWidget(w);
+  QObject::connect(l, &QListWidget::itemSelectionChanged, l, guarded(l, this, [this, l] {
+                     for (int i = 0; i < l->count(); ++i)
+                       selected_[size_t(i)] = l->item(i)->isSelected();
+                     itemIndex_ = Integer(l->currentRow());
+                     Click();
+                   }));
+  return w;
+}
+
+// ---------------------------------------------------------------------------
+// TComboBox
+
+namespace {
+
+// Owner-drawn items of the list, drawn by the box.
+class ItemPainter : public QStyledItemDelegate {
+ public:
+  ItemPainter(TComboBox* box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    if (widgetset::ControlOf(parent()) != box_) return;
+    TOwnerDrawState state = 0;
+    if (option.state & QStyle::State_Selected) state |= OwnerDrawBit(odSelected);
+    if (option.state & QStyle::State_HasFocus) state |= OwnerDrawBit(odFocused);
+    if (!(option.state & QStyle::State_Enabled)) state |= OwnerDrawBit(odDisabled);
+    const QRect& r = option.rect;
+    BindCanvas(box_->Canvas(), p, TFont::PixelsPerInch);
+    try {
+      box_->PaintItem(Integer(index.row()), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1),
+                      state);
+    } catch (...) {
+      // A paint has nobody to hand the failure to.
+    }
+    BindCanvas(box_->Canvas(), static_cast<QPainter*>(nullptr));
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (widgetset::ControlOf(parent()) != box_) return QStyledItemDelegate::sizeHint(option, index);
+    return QSize(option.rect.width(), box_->ItemHeightOf(Integer(index.row())));
+  }
+
+ private:
+  TComboBox* box_;
+};
+
+class NativeComboBox : public QComboBox {
+ public:
+  NativeComboBox(TComboBox* box, bool ownerDraw) : box_(box), ownerDraw_(ownerDraw) {}
+  void showPopup() override {
+    // The box may fill its list just before it opens.
+    if (widgetset::ControlOf(this) == box_) box_->DropDown();
+    QComboBox::showPopup();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!ownerDraw_ || widgetset::ControlOf(this) != box_) {
+      QComboBox::paintEvent(e);
+      return;
+    }
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText.clear();
+    opt.currentIcon = QIcon();
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    QRect r =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    TOwnerDrawState state = OwnerDrawBit(odSelected);
+    if (hasFocus()) state |= OwnerDrawBit(odFocused);
+    BindCanvas(box_->Canvas(), &p, TFont::PixelsPerInch);
+    try {
+      box_->PaintItem(Integer(currentIndex()),
+                      Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), state);
+    } catch (...) {
+    }
+    BindCanvas(box_->Canvas(), static_cast<QPainter*>(nullptr));
+  }
+
+ private:
+  TComboBox* box_;
+  bool ownerDraw_;
+};
+
+bool ownerDrawn(TComboBoxStyle s) {
+  return s == csOwnerDrawFixed || s == csOwnerDrawVariable;
+}
+bool itemHeightStored(const TObject* o) {
+  return ownerDrawn(static_cast<const TComboBox*>(o)->Style());
+}
+bool editable(TComboBoxStyle s) {
+  return s == csDropDown || s == csSimple;
+}
+
+}  // namespace
+
+const TClassInfo& TComboBox::StaticClass() {
+  using P = Props<TComboBox>;
+  static const TClassInfo info{
+      "TComboBox",
+      &TWinControl::StaticClass(),
+      [](TComponent* owner) -> TComponent* { return new TComboBox(owner); },
+      {
+          P::Ord<&TComboBox::Style, &TComboBox::SetStyle>("Style", types::TComboBoxStyle,
+                                                          {.Default = csDropDown}),
+          ControlProp("Color"),
+          ControlProp("Ctl3D"),
+          ControlProp("DragMode"),
+          ControlProp("DragCursor"),
+          P::Ord<&TComboBox::DropDownCount, &TComboBox::SetDropDownCount>(
+              "DropDownCount", types::Integer, {.Default = 8}),
+          ControlProp("Enabled"),
+          ControlProp("Font"),
+          P::Ord<&TComboBox::ItemHeight, &TComboBox::SetItemHeight>("ItemHeight", types::Integer,
+                                                                    {.Stored = itemHeightStored}),
+          P::Obj<&TComboBox::Items, &TComboBox::SetItems>("Items", types::TStrings),
+          P::Ord<&TComboBox::MaxLength, &TComboBox::SetMaxLength>("MaxLength", types::Integer,
+                                                                  {.Default = 0}),
+          ControlProp("ParentColor", false),
+          ControlProp("ParentCtl3D"),
+          ControlProp("ParentFont"),
+          ControlProp("ParentShowHint"),
+          ControlProp("PopupMenu"),
+          ControlProp("ShowHint"),
+          P::Ord<&TComboBox::Sorted, &TComboBox::SetSorted>("Sorted", types::Boolean,
+                                                            {.Default = false}),
+          ControlProp("TabOrder"),
+          ControlProp("TabStop", true),
+          P::Str<&TComboBox::Text, &TComboBox::SetText>("Text"),
+          ControlProp("Visible"),
+          P::Event<&TComboBox::OnChange>("OnChange", types::TNotifyEvent),
+          ControlProp("OnClick"),
+          ControlProp("OnDblClick"),
+          ControlProp("OnDragDrop"),
+          ControlProp("OnDragOver"),
+          P::Event<&TComboBox::OnDrawItem>("OnDrawItem", types::TDrawItemEvent),
+          P::Event<&TComboBox::OnDropDown>("OnDropDown", types::TNotifyEvent),
+          ControlProp("OnEndDrag"),
+          ControlProp("OnEnter"),
+          ControlProp("OnExit"),
+          ControlProp("OnKeyDown"),
+          ControlProp("OnKeyPress"),
+          ControlProp("OnKeyUp"),
+          P::Event<&TComboBox::OnMeasureItem>("OnMeasureItem", types::TMeasureItemEvent),
+      },
+      {},
+      {MessageHandler<&TComboBox::CMTextChanged>(CM_TEXTCHANGED)}};
+  return info;
+}
+
+TComboBox::TComboBox(TComponent* AOwner)
+    : TWinControl(AOwner), items_(new TStringList), canvas_(new TCanvas) {
+  SetBounds(0, 0, 145, 24);
+  SetColor(clWindow);
+  SetParentColor(false);
+  SetTabStop(true);
+  SetControlStyle(ControlStyle() & uint16_t(~csClickEvents));
+  items_->OnChange = [this](TObject*) { itemsChanged(); };
+  FollowFontAndColor(this);
+}
+
+TComboBox::~TComboBox() {
+  items_->OnChange.Clear();
+  DestroyHandle();
+  FreeAndNil(items_);
+  FreeAndNil(canvas_);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle v) {
+  if (style_ == v) return;
+  style_ = v;
+  if (Widget()) {
+    DestroyHandle();
+    UpdateShowing();
+  }
+}
+
+void TComboBox::SetDropDownCount(Integer v) {
+  dropDownCount_ = v;
+  updateWidget();
+}
+
+void TComboBox::SetMaxLength(Integer v) {
+  maxLength_ = v;
+  updateWidget();
+}
+
+void TComboBox::SetItemHeight(Integer v) {
+  if (v > 0) itemHeight_ = v;
+  updateWidget();
+}
+
+void TComboBox::itemsChanged() {
+  // The items as the list holds them: the selection goes when its item goes;
+  // free text stays, a list without it shows only its selected item.
+  if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+  if (!editable(style_)) SetCaption(itemIndex_ >= 0 ? items_->Get(itemIndex_) : std::string());
+  updateWidget();
+}
+
+void TComboBox::SetItemIndex(Integer v) {
+  if (v < 0 || v >= items_->Count()) {
+    itemIndex_ = -1;
+    SetCaption("");
+  } else {
+    itemIndex_ = v;
+    SetCaption(items_->Get(v));
+  }
+  updateWidget();
+}
+
+void TComboBox::SetText(const std::string& v) {
+  if (!editable(style_)) {
+    // A list without free text shows only its items.
+    int i = items_->IndexOf(v);
+    itemIndex_ = Integer(i);
+    SetCaption(i >= 0 ? items_->Get(i) : std::string());
+    updateWidget();
+    return;
+  }
+  SetCaption(v);
+}
+
+void TComboBox::CMTextChanged(TMessage&) {
+  updateWidget();
+}
+
+bool TComboBox::DroppedDown() const {
+  auto* c = native<QComboBox>(this);
+  return c && c->view() && c->view()->isVisible();
+}
+
+void TComboBox::SetDroppedDown(bool v) {
+  auto* c = native<QComboBox>(this);
+  if (!c) return;
+  if (v)
+    c->showPopup();
+  else
+    c->hidePopup();
+}
+
+void TComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TComboBox::DropDown() {
+  if (OnDropDown) OnDropDown(this);
+}
+
+void TComboBox::ItemChosen(Integer Index) {
+  if (Index < 0 || Index >= items_->Count()) return;
+  itemIndex_ = Index;
+  SetCaption(items_->Get(Index));
+  Click();
+  Change();
+}
+
+void TComboBox::TextEdited(const std::string& Text) {
+  SetCaption(Text);
+  Change();
+}
+
+void TComboBox::DrawItem(Integer Index, TRect R, TOwnerDrawState State) {
+  if (OnDrawItem) {
+    OnDrawItem(this, Index, R, State);
+    return;
+  }
+  canvas_->FillRect(R);
+  canvas_->TextOut(R.Left + 2, R.Top, items_->Get(Index));
+}
+
+void TComboBox::MeasureItem(Integer Index, Integer& Height) {
+  if (OnMeasureItem) OnMeasureItem(this, Index, Height);
+}
+
+Integer TComboBox::ItemHeightOf(Integer Index) {
+  Integer h = itemHeight_;
+  if (style_ == csOwnerDrawVariable && Index >= 0 && Index < items_->Count()) MeasureItem(Index, h);
+  return h;
+}
+
+void TComboBox::PaintItem(Integer Index, const TRect& R, TOwnerDrawState State) {
+  canvas_->Font()->Assign(Font());
+  canvas_->Brush()->SetStyle(bsSolid);
+  canvas_->Brush()->SetColor(Color());
+  bool item = Index >= 0 && Index < items_->Count();
+  if (item && (State & OwnerDrawBit(odSelected))) {
+    canvas_->Brush()->SetColor(clHighlight);
+    canvas_->Font()->SetColor(clHighlightText);
+  }
+  if (item)
+    DrawItem(Index, R, State);
+  else
+    canvas_->FillRect(R);
+  if (State & OwnerDrawBit(odFocused)) canvas_->DrawFocusRect(R);
+}
+
+void TComboBox::updateWidget(TWidget* W) {
+  auto* c = nativeOf<QComboBox>(this, W);
+  if (!c) return;
+  QSignalBlocker block(c);
+  c->setMaxVisibleItems(std::max<int>(dropDownCount_, 1));
+  bool same = c->count() == items_->Count();
+  for (int i = 0; same && i < c->count(); ++i) same = c->itemText(i) == ToQString(items_->Get(i));
+  if (!same) {
+    c->clear();
+    for (int i = 0; i < items_->Count(); ++i) c->addItem(ToQString(items_->Get(i)));
+  }
+  c->setCurrentIndex(itemIndex_);
+  if (c->lineEdit()) c->lineEdit()->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+  if (c->isEditable()) {
+    QSignalBlocker blockEdit(c->lineEdit());
+    if (c->currentText() != ToQString(Text())) c->setEditText(ToQString(Text()));
+  }
+  c->update();
+}
+
+TWidget* TComboBox::CreateWidget() {
+  widgetset::EnsureApplication();
+  auto* c = new NativeComboBox(this, ownerDrawn(style_));
+  c->setEditable(editable(style_));
+  c->setInsertPolicy(QComboBox::NoInsert);
+  if (ownerDrawn(style_)) c->setItemDelegate(new ItemPainter(this, c));
+  TWidget* w = widgetset::Adopt(this, c);
+  ApplyFontAndColor(this, w);
+  updateWidget(w);
+  QObject::connect(c, &QComboBox::activated, c,
+                   guarded(c, this, [this](int i) { ItemChosen(Integer(i)); }));
+  if (c->lineEdit())
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c,
+                     guarded(c, this, [this](const QString& s) { TextEdited(FromQString(s)); }));
+  return w;
 }

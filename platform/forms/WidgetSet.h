@@ -4,11 +4,17 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMdiArea;
+class QScrollBar;
 class TWinControl;
 
 struct TWidget {
-  QPointer<QWidget> Q;
+  QPointer<QWidget> Q;  // input, painting and the children's windows
   TWinControl* Control = nullptr;
+  // A form's window inside an MDI frame: the sub-window that carries its
+  // bounds, and the frame's MDI area it goes into.
+  QPointer<QWidget> Outer;
+  QPointer<QWidget> MdiArea;
 };
 
 namespace widgetset {
@@ -20,4 +26,13 @@ TWinControl* ControlOf(const QObject* Widget);
 // Wraps a native widget that a control class makes for itself; its input
 // goes to the model first like any other.
 TWidget* Adopt(TWinControl* Control, QWidget* Native);
+// The window that carries a control's bounds: a form's MDI sub-window, else its own.
+QWidget* OuterWidget(const TWinControl* Control);
+// Puts a menu bar above a top-level form's client area: the form's window
+// becomes a frame holding the bar and the client window (MDI children show
+// no bar of their own).
+void SetMenuBar(TWidget* W, QWidget* Bar);
+// The MDI area of a frame form, or none.
+QMdiArea* MdiArea(const TWinControl* Frame);
+QScrollBar* ScrollBar(const TWinControl* Form, bool Horizontal);
 }  // namespace widgetset

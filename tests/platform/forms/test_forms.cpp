@@ -150,10 +150,10 @@ void loadTiny(TBitmap* b) {
 
 // A label as the report objects set one up.
 void setUpLabel(TLabel& l) {
-  l.SetBounds(10, 300, 65, 17);
   l.SetCaption("Total");
   l.Font()->SetName("Arial");
   l.Font()->SetSize(10);
+  l.SetBounds(10, 300, 65, 17);  // after the caption, which sizes a label that sizes itself
 }
 
 TEST(LabelStream, StoresThePublishedValuesInDeclarationOrder) {
@@ -214,6 +214,7 @@ TEST(LabelStream, TextFormIsTheLibrarysOwn) {
   l.SetName("Label1");
   setUpLabel(l);
   l.SetCaption("It's");
+  l.SetBounds(10, 300, 65, 17);
   EXPECT_EQ(toText(write(&l)),
             "object Label1: TLabel\r\n"
             "  Left = 10\r\n"

@@ -41,8 +41,7 @@ struct Surface : ::testing::Test {
     over->SetBounds(40, 10, 50, 20);
     panel->SetBounds(200, 100, 100, 100);
     shape->SetBounds(5, 5, 20, 20);
-    for (TControl* c : std::initializer_list<TControl*>{label, over, panel})
-      c->SetParent(window);
+    for (TControl* c : std::initializer_list<TControl*>{label, over, panel}) c->SetParent(window);
     shape->SetParent(panel);
     log.watch(window, "window");
     log.watch(label, "label");
@@ -94,8 +93,8 @@ TEST_F(Surface, ACaptureHoldsTheMouseUntilReleased) {
   input(WM_LBUTTONUP, 0, 250, 150);           // released outside: no click
   EXPECT_EQ(GetCaptureControl(), nullptr);
   input(WM_MOUSEMOVE, 0, 250, 150);
-  EXPECT_EQ(log.lines,
-            (Lines{"label down 5,2", "label move 240,140", "label up 240,140", "panel move 50,50"}));
+  EXPECT_EQ(log.lines, (Lines{"label down 5,2", "label move 240,140", "label up 240,140",
+                              "panel move 50,50"}));
 }
 
 TEST_F(Surface, WindowedChildrenGetTheirOwnCoordinatesAndPassThemOn) {
@@ -161,7 +160,8 @@ TEST(Messages, DispatchToMessageMethodsInheritedHandlingAndDefault) {
   SendMessage(p.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, PointToLParam(2, 3));
   SendMessage(p.Handle(), 2024, 0, 0);
   // The usual press handling ends in the default handling, as the window's own would.
-  EXPECT_EQ(p.seen, (std::vector<std::string>{"paint", "own press", "default 513", "default 2024"}));
+  EXPECT_EQ(p.seen,
+            (std::vector<std::string>{"paint", "own press", "default 513", "default 2024"}));
   EXPECT_TRUE(pressed);
   ReleaseCapture();
 }
