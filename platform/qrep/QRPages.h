@@ -1,0 +1,146 @@
+#pragma once
+// Stored pages: what the page builder made of a report, as positioned items
+// in one device-independent unit (1440 per inch, the text layout's reference
+// resolution). The preview, the printer and PDF output all draw these, so a
+// report looks and breaks alike everywhere.
+//
+// Items are small and flat: texts keep their characters in one buffer per
+// page; fonts, pens, brushes and pictures are kept once for the whole list
+// and referred to by index.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/Graphics.h"
+
+class TQRBand;
+enum TQRBandType : uint8_t;
+
+// Units per inch of stored pages; design pixels are 96 per inch.
+inline constexpr int QRUnitsPerInch = 1440;
+inline constexpr int QRUnitsPerPixel = QRUnitsPerInch / 96;
+// Tenths of a millimetre to stored units.
+int QRUnitsFromTenthMM(int TenthMM);
+
+enum class TQRItemKind : uint8_t { Text, Rectangle, Ellipse, Line, Picture };
+
+// One positioned item. Text: Index is the font, Data/Length the characters in
+// the page's text buffer, drawn with the top-left corner at (X + Aux, Y) in
+// the box X, Y, Width, Height, and cut to that box when Clip is set.
+// Rectangle and Ellipse: the box, outlined with pen Index (-1: none) and
+// filled with brush Aux (-1: none). Line: from (X, Y) by (Width, Height) with
+// pen Index. Picture: picture Index stretched to the box.
+struct TQRItem {
+  TQRItemKind Kind;
+  bool Clip;
+  uint16_t Length;
+  int32_t X, Y, Width, Height;
+  int32_t Index;
+  int32_t Aux;
+  uint32_t Data;
+};
+
+struct TQRPenStyle {
+  TColor Color;
+  int32_t Width;  // stored units; 0 is the thinnest line the device draws
+  TPenMode Mode;
+  TPenStyle Style;
+  bool operator==(const TQRPenStyle&) const = default;
+};
+
+struct TQRBrushStyle {
+  TColor Color;
+  TBrushStyle Style;
+  bool operator==(const TQRBrushStyle&) const = default;
+};
+
+// Where a band landed on a page: which bands print where, for tests and tools.
+struct TQRBandRecord {
+  TQRBand* Band;
+  TQRBandType BandType;
+  int32_t Top, Height;
+};
+
+class TQRPage {
+ public:
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::vector<TQRItem>& Items() const { return items_; }
+  std::string_view Text(const TQRItem& Item) const {
+    return std::string_view(text_).substr(Item.Data, Item.Length);
+  }
+  const std::vector<TQRBandRecord>& Bands() const { return bands_; }
+  // Every text of the page in item order, one a line; for tests and searching.
+  std::string AllText() const;
+
+  void AddText(int32_t X, int32_t Y, int32_t W, int32_t H, int32_t Offset, int Font,
+               std::string_view S, bool Clip);
+  void AddShape(TQRItemKind Kind, int32_t X, int32_t Y, int32_t W, int32_t H, int Pen, int Brush);
+  void AddLine(int32_t X, int32_t Y, int32_t DX, int32_t DY, int Pen);
+  void AddPicture(int32_t X, int32_t Y, int32_t W, int32_t H, int Picture);
+  void AddBand(const TQRBandRecord& B) { bands_.push_back(B); }
+  // Moves the items from First on by DY (a band laid out before its place was known).
+  void Shift(size_t First, int32_t DY);
+  size_t ItemCount() const { return items_.size(); }
+
+ private:
+  friend class TQRPages;
+  int width_ = 0, height_ = 0;
+  std::vector<TQRItem> items_;
+  std::string text_;
+  std::vector<TQRBandRecord> bands_;
+};
+
+class TQRPages {
+ public:
+  TQRPages();
+  ~TQRPages();
+  TQRPages(const TQRPages&) = delete;
+  TQRPages& operator=(const TQRPages&) = delete;
+
+  int PageCount() const { return int(pages_.size()); }
+  TQRPage* Pages(int Index) const;  // EListError out of range
+  TQRPage* AddPage(int Width, int Height);
+
+  // Sheets as they print: n by n reduced pages a sheet for a value n above 1.
+  int PagesPerSheet() const { return pagesPerSheet_; }
+  void SetPagesPerSheet(int N) { pagesPerSheet_ = N > 1 ? N : 1; }
+  int SheetCount() const;
+  // The pages of a sheet, left to right and top to bottom.
+  std::vector<int> PagesOfSheet(int Sheet) const;
+
+  // Shared styles: the same value gives the same index.
+  int FontIndex(const TFont& Font);
+  int PenIndex(const TQRPenStyle& Pen);
+  int BrushIndex(const TQRBrushStyle& Brush);
+  // A picture kept for the list's life; Key finds it again (a control, or
+  // the bytes of a graphic field). The list takes the bitmap.
+  int PictureIndex(const std::string& Key, TBitmap* Bitmap);
+  int FindPicture(const std::string& Key) const;
+
+  int FontCount() const { return int(fonts_.size()); }
+  const TFont& Fonts(int Index) const { return *fonts_[size_t(Index)]; }
+  const TQRPenStyle& Pens(int Index) const { return pens_[size_t(Index)]; }
+  const TQRBrushStyle& Brushes(int Index) const { return brushes_[size_t(Index)]; }
+  const TBitmap& PictureAt(int Index) const { return *pictures_[size_t(Index)]; }
+
+ private:
+  struct FontDeleter {
+    void operator()(TFont* f) const { f->Free(); }
+  };
+  struct BitmapDeleter {
+    void operator()(TBitmap* b) const { b->Free(); }
+  };
+  std::vector<std::unique_ptr<TQRPage>> pages_;
+  std::vector<std::unique_ptr<TFont, FontDeleter>> fonts_;
+  std::unordered_map<std::string, int> fontKeys_;
+  std::vector<TQRPenStyle> pens_;
+  std::vector<TQRBrushStyle> brushes_;
+  std::vector<std::unique_ptr<TBitmap, BitmapDeleter>> pictures_;
+  std::unordered_map<std::string, int> pictureKeys_;
+  int pagesPerSheet_ = 1;
+};
