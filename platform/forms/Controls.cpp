@@ -211,6 +211,14 @@ void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AH
   width_ = AWidth;
   height_ = AHeight;
   Invalidate();  // where it is now
+  // An aligned control keeps its place along its parent's edge.
+  if (align_ != alNone && parent_ && !parent_->aligning_) parent_->AlignControls();
+}
+
+void TControl::SetAlign(TAlign v) {
+  if (align_ == v) return;
+  align_ = v;
+  if (parent_) parent_->AlignControls();
 }
 
 void TControl::SetCaption(const std::string& v) {
@@ -241,6 +249,7 @@ void TControl::SetVisible(bool v) {
   if (visible_ == v) return;
   if (!v) Invalidate();
   visible_ = v;
+  if (align_ != alNone && parent_) parent_->AlignControls();
   Perform(CM_VISIBLECHANGED, v, 0);
   if (auto* w = dynamic_cast<TWinControl*>(this)) w->UpdateShowing();
   Invalidate();
@@ -418,6 +427,7 @@ void TWinControl::addChild(TControl* c) {
     controls_.push_back(c);
   }
   c->ParentPropsChanged();
+  if (c->Align() != alNone) AlignControls();
 }
 
 void TWinControl::removeChild(TControl* c) {
@@ -734,15 +744,69 @@ void TWinControl::DefaultHandler(TMessage& Message) {
 }
 
 void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+  bool sized = AWidth != Width() || AHeight != Height();
   TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   if (widget_) widgetset::SetGeometry(widget_, Left(), Top(), Width(), Height());
+  if (sized) AlignControls();
 }
 
 void TWinControl::UpdateBoundsFromWidget(Integer ALeft, Integer ATop, Integer AWidth,
                                          Integer AHeight) {
   bool sized = AWidth != Width() || AHeight != Height();
   TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-  if (sized) Perform(WM_SIZE, 0, MakeLong(Word(AWidth), Word(AHeight)));
+  if (sized) {
+    AlignControls();
+    Perform(WM_SIZE, 0, MakeLong(Word(AWidth), Word(AHeight)));
+  }
+}
+
+void TWinControl::AlignArea(Integer& L, Integer& T, Integer& W, Integer& H) const {
+  L = 0;
+  T = 0;
+  W = Width();
+  H = Height();
+}
+
+void TWinControl::AlignControls() {
+  if (aligning_) return;
+  aligning_ = true;
+  Integer l, t, w, h;
+  AlignArea(l, t, w, h);
+  int left = l, top = t, right = l + w, bottom = t + h;
+  auto place = [&](TAlign a) {
+    for (int i = 0; i < ControlCount(); ++i) {
+      TControl* c = Controls(i);
+      if (!c->Visible() || c->Align() != a) continue;
+      int cw = std::max(0, right - left), ch = std::max(0, bottom - top);
+      switch (a) {
+        case alTop:
+          c->SetBounds(Integer(left), Integer(top), Integer(cw), c->Height());
+          top += c->Height();
+          break;
+        case alBottom:
+          bottom -= c->Height();
+          c->SetBounds(Integer(left), Integer(bottom), Integer(cw), c->Height());
+          break;
+        case alLeft:
+          c->SetBounds(Integer(left), Integer(top), c->Width(), Integer(ch));
+          left += c->Width();
+          break;
+        case alRight:
+          right -= c->Width();
+          c->SetBounds(Integer(right), Integer(top), c->Width(), Integer(ch));
+          break;
+        default:
+          c->SetBounds(Integer(left), Integer(top), Integer(cw), Integer(ch));
+      }
+    }
+  };
+  try {
+    for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) place(a);
+  } catch (...) {
+    aligning_ = false;
+    throw;
+  }
+  aligning_ = false;
 }
 
 bool TWinControl::Showing() const {

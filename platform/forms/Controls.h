@@ -180,7 +180,7 @@ class TControl : public TComponent {
 
   // Published by the descendants that show them.
   TAlign Align() const { return align_; }
-  void SetAlign(TAlign v) { align_ = v; }
+  void SetAlign(TAlign v);
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& v);
   TColor Color() const { return color_; }
@@ -359,6 +359,12 @@ class TWinControl : public TControl {
   // The top-most window-less child that is visible (and enabled, unless
   // AllowDisabled) at a point of the client area.
   TControl* ControlAtPos(Integer X, Integer Y, bool AllowDisabled = false) const;
+  // Lays out the children whose Align is set: top, bottom, left and right
+  // ones along the edges in that order, each kind in the order of the
+  // children, then the client-aligned ones in what is left.
+  void AlignControls();
+  // The area aligned children share: the client area.
+  virtual void AlignArea(Integer& L, Integer& T, Integer& W, Integer& H) const;
   // The top-most visible, enabled windowed child at a point, or none.
   TWinControl* WinControlAtPos(Integer X, Integer Y) const;
 
@@ -434,6 +440,7 @@ class TWinControl : public TControl {
   bool tabStop_ = false;
   HWND handle_ = 0;
   TWidget* widget_ = nullptr;
+  bool aligning_ = false;
   void destroyWidget();
 };
 

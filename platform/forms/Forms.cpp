@@ -194,6 +194,13 @@ void TScrollingWinControl::SetAutoScroll(bool v) {
   UpdateScrollBars();
 }
 
+void TScrollingWinControl::AlignArea(Integer& L, Integer& T, Integer& W, Integer& H) const {
+  L = 0;
+  T = 0;
+  W = ClientWidth();
+  H = ClientHeight();
+}
+
 void TScrollingWinControl::InnerSize(Integer& W, Integer& H) const {
   W = Width();
   H = Height();
@@ -398,7 +405,12 @@ TForm::TForm(TComponent* AOwner, TFormCreation) : TScrollingWinControl(AOwner) {
   init();
 }
 
+void TApplication::Initialize() {
+  widgetset::EnsureApplication();
+}
+
 void TForm::init() {
+  Application->Initialize();
   canvas_ = new TCanvas;
   // A form has no parent to follow: its own font, colour and 3D look are stored.
   SetParentFont(false);

@@ -157,6 +157,7 @@ class TScrollingWinControl : public TWinControl {
   // The window size that holds the client area: Width and Height, or the
   // inner size of a window shown in a frame.
   virtual void InnerSize(Integer& W, Integer& H) const;
+  void AlignArea(Integer& L, Integer& T, Integer& W, Integer& H) const override;
 
  private:
   TControlScrollBar* horz_;
@@ -346,9 +347,14 @@ class TApplication : public TComponent {
   std::string ExeName() const;
   TForm* MainForm() const { return mainForm_; }
 
+  // Makes the toolkit's application object, which measuring text and making
+  // windows need; done by the first form at the latest.
+  void Initialize();
+
   // Creates a form owned by the application; the first becomes the main form.
   template <class T>
   void CreateForm(T*& Reference) {
+    Initialize();
     Reference = new T(this);
     formCreated(Reference);
   }

@@ -332,7 +332,16 @@ class FormChrome : public QObject {
   }
 
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize) layout();
+    if (e->type() != QEvent::Resize) return false;
+    layout();
+    // Under a menu bar the client area changes size on its own: the form
+    // lays out its aligned children and hears of its new client size.
+    TWinControl* c = widgetset::ControlOf(host_);
+    if (c && c->Widget() && c->Widget()->Outer && !c->Widget()->MdiArea)
+      GuardedCall(c, [&] {
+        c->AlignControls();
+        c->Perform(WM_SIZE, 0, MakeLong(Word(host_->width()), Word(host_->height())));
+      });
     return false;
   }
 

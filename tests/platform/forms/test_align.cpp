@@ -1,0 +1,46 @@
+// Aligned children follow their parent's edges as the parent changes size.
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/ExtCtrls.h"
+
+namespace {
+std::vector<int> bounds(const TControl* c) {
+  return {c->Left(), c->Top(), c->Width(), c->Height()};
+}
+}  // namespace
+
+TEST(Align, ChildrenShareTheClientAreaEdgesFirstThenTheRest) {
+  TPanel parent(nullptr);
+  parent.SetBounds(0, 0, 200, 100);
+  auto make = [&](TAlign a, int w, int h) {
+    auto* p = new TPanel(&parent);
+    p->SetBounds(0, 0, Integer(w), Integer(h));
+    p->SetParent(&parent);
+    p->SetAlign(a);
+    return p;
+  };
+  TPanel* client = make(alClient, 1, 1);
+  TPanel* top = make(alTop, 1, 20);
+  TPanel* bottom = make(alBottom, 1, 10);
+  TPanel* left = make(alLeft, 30, 1);
+  TPanel* free = make(alNone, 5, 5);
+  free->SetBounds(150, 50, 5, 5);
+
+  EXPECT_EQ(bounds(top), (std::vector<int>{0, 0, 200, 20}));
+  EXPECT_EQ(bounds(bottom), (std::vector<int>{0, 90, 200, 10}));
+  EXPECT_EQ(bounds(left), (std::vector<int>{0, 20, 30, 70}));
+  EXPECT_EQ(bounds(client), (std::vector<int>{30, 20, 170, 70}));
+  EXPECT_EQ(bounds(free), (std::vector<int>{150, 50, 5, 5}));
+
+  parent.SetBounds(0, 0, 300, 200);
+  EXPECT_EQ(bounds(bottom), (std::vector<int>{0, 190, 300, 10}));
+  EXPECT_EQ(bounds(client), (std::vector<int>{30, 20, 270, 170}));
+
+  top->SetVisible(false);  // the space it held goes to the others
+  EXPECT_EQ(bounds(left), (std::vector<int>{0, 0, 30, 190}));
+  top->SetVisible(true);
+  top->SetHeight(40);  // an aligned control keeps its edge, with its new height
+  EXPECT_EQ(bounds(top), (std::vector<int>{0, 0, 300, 40}));
+  EXPECT_EQ(bounds(client), (std::vector<int>{30, 40, 270, 150}));
+}
