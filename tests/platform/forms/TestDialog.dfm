@@ -1,0 +1,40 @@
+object TestDialog: TTestDialog
+  Left = 200
+  Top = 150
+  BorderStyle = bsDialog
+  Caption = 'DialogBox'
+  ClientHeight = 85
+  ClientWidth = 317
+  Position = poScreenCenter
+  OnCreate = FormCreate
+  object lbl_Text: TLabel
+    Left = 16
+    Top = 8
+    Width = 37
+    Height = 14
+    Caption = 'Value ?'
+  end
+  object Edt_input: TEdit
+    Left = 16
+    Top = 28
+    Width = 297
+    Height = 21
+    TabOrder = 0
+  end
+  object OKBtn: TBitBtn
+    Left = 152
+    Top = 52
+    Width = 77
+    Height = 27
+    TabOrder = 1
+    Kind = bkOK
+  end
+  object CancelBtn: TBitBtn
+    Left = 236
+    Top = 52
+    Width = 77
+    Height = 27
+    TabOrder = 2
+    Kind = bkCancel
+  end
+end
