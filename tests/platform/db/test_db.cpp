@@ -16,6 +16,7 @@
 #include "platform/db/DBTables.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/system/System.h"
+#include "tests/support/DemoDatabase.h"
 
 namespace fs = std::filesystem;
 
@@ -25,21 +26,7 @@ std::string gWinDir;
 
 // Runs a statement on the demo database outside the layer, for expected values.
 std::vector<std::vector<QVariant>> direct(const std::string& sql) {
-  std::vector<std::vector<QVariant>> rows;
-  {
-    QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "direct");
-    c.setDatabaseName(QString::fromStdString(gWinDir + "/demo.db"));
-    EXPECT_TRUE(c.open());
-    QSqlQuery q(c);
-    EXPECT_TRUE(q.exec(QString::fromStdString(sql))) << sql;
-    while (q.next()) {
-      std::vector<QVariant> r;
-      for (int i = 0; i < q.record().count(); ++i) r.push_back(q.value(i));
-      rows.push_back(r);
-    }
-  }
-  QSqlDatabase::removeDatabase("direct");
-  return rows;
+  return demo::Direct(gWinDir + "/demo.db", sql);
 }
 
 // One column of every declared kind, two rows: values and nulls.
@@ -55,12 +42,8 @@ bool gDemoReady = false;
 class DemoEnv : public testing::Environment {
  public:
   void SetUp() override {
-    char tmpl[] = "/tmp/varto-db-test-XXXXXX";
-    gWinDir = mkdtemp(tmpl);
-    setenv("VARTO_WINDIR", gWinDir.c_str(), 1);
-    InstallSystemServices();
-    std::string script = std::string(VARTO_SOURCE_DIR) + "/samples/make_demo.py";
-    ASSERT_EQ(std::system(("python3 " + script + " --windir " + gWinDir).c_str()), 0);
+    gWinDir = demo::MakeWindowsDirectory("varto-db-test");
+    ASSERT_FALSE(gWinDir.empty());
     std::ofstream(gWinDir + "/aliases.ini", std::ios::app)
         << "[MISSINGFILE]\nDriver=SQLITE\nPath=nothing-here.db\n"
         << "[ODD]\nDriver=ORACLE\n"

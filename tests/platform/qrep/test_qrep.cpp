@@ -21,6 +21,7 @@
 #include "platform/qrep/QRRender.h"
 #include "platform/qrep/QuickRpt.h"
 #include "platform/system/System.h"
+#include "tests/support/DemoDatabase.h"
 
 namespace fs = std::filesystem;
 
@@ -32,35 +33,18 @@ bool gDemoReady = false;
 class DemoEnv : public testing::Environment {
  public:
   void SetUp() override {
-    char tmpl[] = "/tmp/varto-qrep-test-XXXXXX";
-    gWinDir = mkdtemp(tmpl);
-    setenv("VARTO_WINDIR", gWinDir.c_str(), 1);
-    InstallSystemServices();
-    std::string script = std::string(VARTO_SOURCE_DIR) + "/samples/make_demo.py";
-    ASSERT_EQ(std::system(("python3 " + script + " --windir " + gWinDir).c_str()), 0);
-    gDemoReady = true;
+    gWinDir = demo::MakeWindowsDirectory("varto-qrep-test");
+    gDemoReady = !gWinDir.empty();
   }
-  void TearDown() override { fs::remove_all(gWinDir); }
+  void TearDown() override {
+    if (!gWinDir.empty()) fs::remove_all(gWinDir);
+  }
 };
 testing::Environment* const env = testing::AddGlobalTestEnvironment(new DemoEnv);
 
 // Rows of a statement run outside the layer, for expected values.
 std::vector<std::vector<QVariant>> direct(const std::string& sql) {
-  std::vector<std::vector<QVariant>> rows;
-  {
-    QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "direct");
-    c.setDatabaseName(QString::fromStdString(gWinDir + "/demo.db"));
-    EXPECT_TRUE(c.open());
-    QSqlQuery q(c);
-    EXPECT_TRUE(q.exec(QString::fromStdString(sql))) << sql;
-    while (q.next()) {
-      std::vector<QVariant> r;
-      for (int i = 0; i < q.record().count(); ++i) r.push_back(q.value(i));
-      rows.push_back(r);
-    }
-  }
-  QSqlDatabase::removeDatabase("direct");
-  return rows;
+  return demo::Direct(gWinDir + "/demo.db", sql);
 }
 
 // A band as it landed on a page, with the texts printed inside it.
