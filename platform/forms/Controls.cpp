@@ -1132,20 +1132,14 @@ void TWinControl::KeyPress(char& Key) {
 
 // The form sees the key first when it previews keys; a handler that sets the
 // key to 0 uses it up.
-bool TWinControl::doKeyDown(TMessage& M) {
+bool TWinControl::doKey(TMessage& M, bool Down) {
   TWinControl* form = TopLevelWindow();
-  if (form != this && form->PreviewsKeys() && form->doKeyDown(M)) return true;
+  if (form != this && form->PreviewsKeys() && form->doKey(M, Down)) return true;
   Word key = M.WParam;
-  KeyDown(key, KeyDataToShiftState(M.LParam));
-  M.WParam = key;
-  return key == 0;
-}
-
-bool TWinControl::doKeyUp(TMessage& M) {
-  TWinControl* form = TopLevelWindow();
-  if (form != this && form->PreviewsKeys() && form->doKeyUp(M)) return true;
-  Word key = M.WParam;
-  KeyUp(key, KeyDataToShiftState(M.LParam));
+  if (Down)
+    KeyDown(key, KeyDataToShiftState(M.LParam));
+  else
+    KeyUp(key, KeyDataToShiftState(M.LParam));
   M.WParam = key;
   return key == 0;
 }
@@ -1160,11 +1154,11 @@ bool TWinControl::doKeyPress(TMessage& M) {
 }
 
 void TWinControl::WMKeyDown(TMessage& M) {
-  if (!doKeyDown(M)) DefaultHandler(M);
+  if (!doKey(M, true)) DefaultHandler(M);
 }
 
 void TWinControl::WMKeyUp(TMessage& M) {
-  if (!doKeyUp(M)) DefaultHandler(M);
+  if (!doKey(M, false)) DefaultHandler(M);
 }
 
 void TWinControl::WMChar(TMessage& M) {

@@ -425,8 +425,7 @@ class TWinControl : public TControl {
   void removeChild(TControl* c);
   void moveInTabList(TWinControl* c, int to);
   void freeChildren();
-  bool doKeyDown(TMessage& Message);
-  bool doKeyUp(TMessage& Message);
+  bool doKey(TMessage& Message, bool Down);
   bool doKeyPress(TMessage& Message);
   void removeFocus(bool Removing);
 
