@@ -4,8 +4,10 @@
 
 #include "platform/classes/IniFiles.h"
 #include "platform/classes/Streaming.h"
+#include "platform/db/DBTables.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Forms.h"
+#include "platform/qrep/QuickRpt.h"
 
 std::string DecimalText;
 std::string CurrencyText;
@@ -86,9 +88,13 @@ void SaveComponentAsText(TStream* Stream, TComponent* Component) {
   Text->Free();
 }
 
+// Report objects and page objects carry neither children nor handlers; a file
+// that holds them must not create other classes or bind methods.
+const TReadOptions ReportObjectReading{.Children = false, .Methods = false};
+
 void LoadComponent(TStream* Stream, TComponent* Component, bool AsText) {
   if (!AsText)
-    ReadComponentStream(Stream, Component);
+    ReadComponentStream(Stream, Component, ReportObjectReading);
   else
     LoadComponentFromText(Stream, Component);
 }
@@ -106,7 +112,7 @@ void LoadComponentFromText(TStream* Stream, TComponent* Component) {
     Text->SetPosition(0);
     ComponentTextToStream(Text, Binary);
     Binary->SetPosition(0);
-    ReadComponentStream(Binary, Component);
+    ReadComponentStream(Binary, Component, ReportObjectReading);
   } catch (...) {
     Text->Free();
     Binary->Free();
@@ -170,4 +176,128 @@ Integer ColorToIndex(TColor Color) {
 TColor IndexToColor(Integer Index) {
   if (Index < 0 || Index > 15) return ColorPalette[15];
   return ColorPalette[Index];
+}
+
+// ---------------------------------------------------------------------------
+// Data-object bases
+
+namespace {
+#define VARTO_LINK_TYPE(T)                                        \
+  const TTypeInfo T##Link {                                       \
+#T, TTypeKind::Class, {}, nullptr, nullptr, &::T::StaticClass \
+  }
+VARTO_LINK_TYPE(TTable);
+VARTO_LINK_TYPE(TQuery);
+VARTO_LINK_TYPE(TDatabase);
+#undef VARTO_LINK_TYPE
+const TTypeInfo TStringListType{"TStringList", TTypeKind::Class, {},
+                                nullptr,       nullptr,          &TStringList::StaticClass};
+}  // namespace
+
+void TVartoQuery::SetVartoSQL(TStringList* Value) {
+  if (VartoSQL && Value) VartoSQL->Assign(Value);
+}
+
+void TVartoDataBase::SetVartoParams(TStringList* Value) {
+  if (VartoParams && Value) VartoParams->Assign(Value);
+}
+
+const TClassInfo& TVartoSource::StaticClass() {
+  using P = Props<TVartoSource>;
+  using C = TVartoSource;
+  static const TClassInfo info{
+      "TVartoSource",
+      &TSpeedButton::StaticClass(),
+      nullptr,
+      {
+          P::Str<&C::VartoDataSet, &C::VartoDataSet>("VartoDataSet"),
+          P::Str<&C::VartoName, &C::VartoName>("VartoName"),
+          P::Obj<&C::VartoDataSource, &C::VartoDataSource>("VartoDataSource", types::TDataSource),
+      },
+      {}};
+  return info;
+}
+
+const TClassInfo& TVartoTable::StaticClass() {
+  using P = Props<TVartoTable>;
+  using C = TVartoTable;
+  static const TClassInfo info{
+      "TVartoTable",
+      &TSpeedButton::StaticClass(),
+      nullptr,
+      {
+          P::Str<&C::VartoDatabaseName, &C::VartoDatabaseName>("VartoDatabaseName"),
+          P::Str<&C::VartoName, &C::VartoName>("VartoName"),
+          P::Str<&C::VartoTableName, &C::VartoTableName>("VartoTableName"),
+          P::Str<&C::VartoIndexfieldnames, &C::VartoIndexfieldnames>("VartoIndexfieldnames"),
+          P::Obj<&C::VartoTable, &C::VartoTable>("VartoTable", TTableLink),
+          P::Str<&C::VartoMasterfields, &C::VartoMasterfields>("VartoMasterfields"),
+          P::Str<&C::VartoMasterSourceName, &C::VartoMasterSourceName>("VartoMasterSourceName"),
+          P::Obj<&C::VartoMasterSource, &C::VartoMasterSource>("VartoMasterSource",
+                                                               types::TDataSource),
+      },
+      {}};
+  return info;
+}
+
+const TClassInfo& TVartoQuery::StaticClass() {
+  using P = Props<TVartoQuery>;
+  using C = TVartoQuery;
+  static const TClassInfo info{
+      "TVartoQuery",
+      &TSpeedButton::StaticClass(),
+      nullptr,
+      {
+          P::Str<&C::VartoName, &C::VartoName>("VartoName"),
+          P::Obj<&C::VartoQuery, &C::VartoQuery>("VartoQuery", TQueryLink),
+          P::Obj<&C::VartoSQL, &C::SetVartoSQL>("VartoSQL", TStringListType),
+          P::Str<&C::VartoDatabaseName, &C::VartoDatabaseName>("VartoDatabaseName"),
+      },
+      {}};
+  return info;
+}
+
+const TClassInfo& TVartoDataBase::StaticClass() {
+  using P = Props<TVartoDataBase>;
+  using C = TVartoDataBase;
+  static const TClassInfo info{
+      "TVartoDataBase",
+      &TSpeedButton::StaticClass(),
+      nullptr,
+      {
+          P::Str<&C::VartoName, &C::VartoName>("VartoName"),
+          P::Str<&C::VartoAliasName, &C::VartoAliasName>("VartoAliasName"),
+          P::Ord<&C::VartoConnected, &C::VartoConnected>("VartoConnected", types::Boolean),
+          P::Ord<&C::VartoKeepConnection, &C::VartoKeepConnection>("VartoKeepConnection",
+                                                                   types::Boolean),
+          P::Ord<&C::VartoLoginPrompt, &C::VartoLoginPrompt>("VartoLoginPrompt", types::Boolean),
+          P::Ord<&C::VartoTransIsolation, &C::VartoTransIsolation>("VartoTransIsolation",
+                                                                   types::Integer),
+          P::Obj<&C::VartoParams, &C::SetVartoParams>("VartoParams", TStringListType),
+          P::Obj<&C::VartoDataBase, &C::VartoDataBase>("VartoDataBase", TDatabaseLink),
+          P::Str<&C::VartoDatabaseName, &C::VartoDatabaseName>("VartoDatabaseName"),
+      },
+      {}};
+  return info;
+}
+
+const TClassInfo& TVartoDetail::StaticClass() {
+  using P = Props<TVartoDetail>;
+  using C = TVartoDetail;
+  static const TClassInfo info{
+      "TVartoDetail",
+      &TSpeedButton::StaticClass(),
+      nullptr,
+      {
+          P::Obj<&C::VartoMaster, &C::VartoMaster>("VartoMaster", types::TQRController),
+          P::Str<&C::VartoName, &C::VartoName>("VartoName"),
+          P::Ord<&C::VartoDetailBand, &C::VartoDetailBand>("VartoDetailBand", types::Integer),
+          P::Ord<&C::VartoHeaderBand, &C::VartoHeaderBand>("VartoHeaderBand", types::Integer),
+          P::Ord<&C::VartoFooterBand, &C::VartoFooterBand>("VartoFooterBand", types::Integer),
+          P::Str<&C::VartoDataSourceName, &C::VartoDataSourceName>("VartoDataSourceName"),
+          P::Str<&C::VartoMasterName, &C::VartoMasterName>("VartoMasterName"),
+          P::Obj<&C::VartoDataSource, &C::VartoDataSource>("VartoDataSource", types::TDataSource),
+      },
+      {}};
+  return info;
 }

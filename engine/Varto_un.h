@@ -7,10 +7,14 @@
 #include <string>
 
 #include "platform/classes/Classes.h"
+#include "platform/forms/Buttons.h"
 #include "platform/graphics/Graphics.h"
 
 class TTable;
 class TQuery;
+class TDatabase;
+class TDataSource;
+class TQRController;
 
 // ---------------------------------------------------------------------------
 // Program-wide settings
@@ -53,6 +57,8 @@ void SaveComponent(TStream* Stream, TComponent* Component, bool AsText);
 // 65536 bytes or more cannot be counted: EWriteError with SComponentTextTooLong,
 // raised before anything is written to Stream.
 void SaveComponentAsText(TStream* Stream, TComponent* Component);
+// A component with children fails with "Invalid stream format", one with an event
+// binding with "Error reading %s.%s: Invalid property value", before either is made.
 void LoadComponent(TStream* Stream, TComponent* Component, bool AsText);
 // Reads the 16-bit count N and exactly N bytes of text, then the component from them.
 void LoadComponentFromText(TStream* Stream, TComponent* Component);
@@ -150,3 +156,74 @@ extern const TColor ColorPalette[16];
 Integer ColorToIndex(TColor Color);
 // The palette entry; white for an index outside 0 to 15.
 TColor IndexToColor(Integer Index);
+
+// ---------------------------------------------------------------------------
+// Data-object bases: speed buttons that hold a data object's settings and,
+// during a run only, links to the live data and report objects, which they
+// never own. Both sides' data-object classes derive from them; the string
+// lists are created and freed by those classes.
+
+class TVartoSource : public TSpeedButton {
+  VARTO_CLASS(TVartoSource)
+ public:
+  explicit TVartoSource(TComponent* AOwner) : TSpeedButton(AOwner) {}
+  std::string VartoDataSet;
+  std::string VartoName;
+  TDataSource* VartoDataSource = nullptr;
+};
+
+class TVartoTable : public TSpeedButton {
+  VARTO_CLASS(TVartoTable)
+ public:
+  explicit TVartoTable(TComponent* AOwner) : TSpeedButton(AOwner) {}
+  std::string VartoDatabaseName;
+  std::string VartoName;
+  std::string VartoTableName;
+  std::string VartoIndexfieldnames;
+  TTable* VartoTable = nullptr;
+  std::string VartoMasterfields;
+  std::string VartoMasterSourceName;
+  TDataSource* VartoMasterSource = nullptr;
+};
+
+class TVartoQuery : public TSpeedButton {
+  VARTO_CLASS(TVartoQuery)
+ public:
+  explicit TVartoQuery(TComponent* AOwner) : TSpeedButton(AOwner) {}
+  std::string VartoName;
+  TQuery* VartoQuery = nullptr;
+  TStringList* VartoSQL = nullptr;
+  std::string VartoDatabaseName;
+  // Reading copies lines into the list; the list itself stays the object's.
+  void SetVartoSQL(TStringList* Value);
+};
+
+class TVartoDataBase : public TSpeedButton {
+  VARTO_CLASS(TVartoDataBase)
+ public:
+  explicit TVartoDataBase(TComponent* AOwner) : TSpeedButton(AOwner) {}
+  std::string VartoName;
+  std::string VartoAliasName;
+  bool VartoConnected = false;
+  bool VartoKeepConnection = false;
+  bool VartoLoginPrompt = false;
+  Integer VartoTransIsolation = 0;
+  TStringList* VartoParams = nullptr;
+  TDatabase* VartoDataBase = nullptr;
+  std::string VartoDatabaseName;
+  void SetVartoParams(TStringList* Value);
+};
+
+class TVartoDetail : public TSpeedButton {
+  VARTO_CLASS(TVartoDetail)
+ public:
+  explicit TVartoDetail(TComponent* AOwner) : TSpeedButton(AOwner) {}
+  TQRController* VartoMaster = nullptr;
+  std::string VartoName;
+  Integer VartoDetailBand = 0;
+  Integer VartoHeaderBand = 0;
+  Integer VartoFooterBand = 0;
+  std::string VartoDataSourceName;
+  std::string VartoMasterName;
+  TDataSource* VartoDataSource = nullptr;
+};

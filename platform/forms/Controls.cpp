@@ -768,7 +768,7 @@ void TWinControl::AlignArea(Integer& L, Integer& T, Integer& W, Integer& H) cons
 }
 
 void TWinControl::AlignControls() {
-  if (aligning_) return;
+  if (aligning_ || HasState(csDestroying)) return;  // nothing to lay out on the way out
   aligning_ = true;
   Integer l, t, w, h;
   AlignArea(l, t, w, h);

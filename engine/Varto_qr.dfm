@@ -1,0 +1,3 @@
+object ReportQR: TReportQR
+  Caption = 'ReportQR'
+end

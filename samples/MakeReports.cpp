@@ -1,0 +1,219 @@
+// Writes the sample report files over the demo database (alias DEMO) with the
+// engine's own writer routines, as the designer would save them:
+//
+//   make-sample-reports FOLDER
+//
+// customers.rpt   the customer list, with a page header and a page footer
+// orders.rpt      orders grouped by customer, with sums per customer and in all
+// customer.rpt    one customer's orders; the query asks for the customer number
+
+#include <cstdio>
+#include <string>
+
+#include "engine/Varto_rp.h"
+#include "platform/system/System.h"
+
+namespace {
+
+Integer TypeCodeOf(TObject* Obj) {
+  if (Is<TxVartoLabel>(Obj)) return 1;
+  if (Is<TVartoEdit>(Obj)) return 2;
+  if (Is<TVartoRectangle>(Obj)) return 3;
+  if (Is<TVartoLine>(Obj)) return 4;
+  if (Is<TVartoImage>(Obj)) return 5;
+  if (Is<TxVartoMemo>(Obj)) return 6;
+  if (Is<TVartoBand>(Obj)) return 7;
+  if (Is<TxVartoSource>(Obj)) return 8;
+  if (Is<TxVartoTable>(Obj)) return 9;
+  if (Is<TxVartoQuery>(Obj)) return 10;
+  if (Is<TxVartoDetail>(Obj)) return 11;
+  if (Is<TxVartoDataBase>(Obj)) return 12;
+  return 0;
+}
+
+void WriteWord(TStream* S, int V) {
+  const uint8_t B[2] = {uint8_t(V & 0xFF), uint8_t((V >> 8) & 0xFF)};
+  S->WriteBuffer(B, 2);
+}
+
+// The report-file layout: signature, page object, main data source, version,
+// default format, then each object behind its type code.
+void SaveReport(TVartoReportForm* Def, const std::string& Path) {
+  TFileStream* S = new TFileStream(Path, fmCreate);
+  try {
+    WriteShortString(S, "Qz_Report");
+    SaveComponent(S, Def->PageObject, false);
+    WriteShortString(S, Def->MainSourceName);
+    WriteWord(S, 110);
+    WriteShortString(S, Def->DefaultFormat);
+    TList* List = Def->ObjectList;
+    WriteWord(S, List ? List->Count() : 0);
+    for (int I = 0; List && I < List->Count(); ++I) {
+      auto* Obj = static_cast<TComponent*>(List->Items(I));
+      WriteWord(S, TypeCodeOf(Obj));
+      SaveComponent(S, Obj, false);
+    }
+  } catch (...) {
+    S->Free();
+    throw;
+  }
+  S->Free();
+}
+
+// A definition being laid out, as on the design surface.
+class TLayout {
+ public:
+  explicit TLayout(TComponent* Owner) : Def(new TVartoReportForm(Owner)) {}
+  TVartoReportForm* Def;
+
+  template <class T>
+  T* Place(Integer Left, Integer Top, Integer Width, Integer Height) {
+    T* Obj = new T(Def);
+    Obj->SetParent(Def);
+    Obj->SetBounds(Left, Top, Width, Height);
+    Obj->SetVisible(true);
+    return Obj;
+  }
+  // A band's bar; its objects go below the bar, down to the next band.
+  TVartoBand* Band(Integer Number, Integer Type, Integer Top) {
+    auto* B = Place<TVartoBand>(0, Top, 4000, 15);
+    B->VartoOrdBand = Number;
+    B->VartoNumBand = Type;
+    B->SetCaption(BandTypeName(Type) + " " + IntToStr(Number));
+    return B;
+  }
+  TxVartoLabel* Label(const std::string& Text, Integer Left, Integer Top, Integer Width,
+                      bool Bold = false) {
+    auto* L = Place<TxVartoLabel>(Left, Top, Width, 21);
+    L->SetCaption(Text);
+    if (Bold) L->Font()->SetStyle(FontStyleBit(fsBold));
+    return L;
+  }
+  TVartoEdit* Field(const std::string& Caption, const std::string& Source, Integer Left,
+                    Integer Top, Integer Width, const std::string& Format = "") {
+    auto* F = Place<TVartoEdit>(Left, Top, Width, 21);
+    F->SetCaption(Caption);
+    F->VartoDataSourceName = Source;
+    F->VartoFormat = Format;
+    return F;
+  }
+  TxVartoSource* Source(const std::string& Name, const std::string& DataSet) {
+    auto* S = Place<TxVartoSource>(700, 0, 33, 29);
+    S->VartoName = Name;
+    S->VartoDataSet = DataSet;
+    return S;
+  }
+  TxVartoQuery* Query(const std::string& Name, const std::vector<std::string>& Sql) {
+    auto* Q = Place<TxVartoQuery>(740, 0, 33, 29);
+    Q->VartoName = Name;
+    Q->VartoDatabaseName = "DEMO";
+    for (const std::string& Line : Sql) Q->VartoSQL->Add(Line);
+    return Q;
+  }
+};
+
+void CustomerList(TComponent* Owner, const std::string& Path) {
+  TLayout L(Owner);
+  L.Def->PageObject->SetReportTitle("Customer list");
+  L.Def->PageObject->SetPaperSize(qrpA4);
+  L.Def->MainSourceName = "CustSource";
+  auto* Table = L.Place<TxVartoTable>(780, 0, 33, 29);
+  Table->VartoName = "Customers";
+  Table->VartoDatabaseName = "DEMO";
+  Table->VartoTableName = "customers";
+  Table->VartoIndexfieldnames = "Company";
+  L.Source("CustSource", "Customers");
+
+  L.Band(1, 1, 0);  // page header
+  L.Label("Customer list", 20, 20, 300, true);
+  L.Label("Company", 20, 50, 220, true);
+  L.Label("City", 250, 50, 150, true);
+  L.Label("Country", 410, 50, 80, true);
+  L.Band(2, 3, 80);  // detail
+  L.Field("Company", "CustSource", 20, 98, 220);
+  L.Field("City", "CustSource", 250, 98, 150);
+  L.Field("Country", "CustSource", 410, 98, 80);
+  L.Band(3, 4, 130);  // page footer
+  L.Label("Page", 20, 150, 40);
+  L.Field("#PAGENUMBER", "", 65, 150, 60);
+  L.Field("#DATE", "", 400, 150, 100);
+  SaveReport(L.Def, Path);
+}
+
+void OrdersByCustomer(TComponent* Owner, const std::string& Path) {
+  TLayout L(Owner);
+  L.Def->PageObject->SetReportTitle("Orders by customer");
+  L.Def->MainSourceName = "OrderSource";
+  L.Def->DefaultFormat = "N//#,##0.00";
+  L.Query("Orders", {"SELECT c.Company, o.OrderNo, o.SaleDate, o.Total",
+                     "FROM orders o JOIN customers c ON c.CustNo = o.CustNo",
+                     "ORDER BY c.Company, o.OrderNo"});
+  L.Source("OrderSource", "Orders");
+
+  L.Band(1, 0, 0);  // title
+  L.Label("Orders by customer", 20, 20, 300, true);
+  L.Band(2, 1, 50);  // page header
+  L.Label("Order", 40, 68, 80, true);
+  L.Label("Date", 130, 68, 100, true);
+  L.Label("Total", 300, 68, 100, true);
+  auto* Group = L.Band(3, 6, 100);  // group header on the company
+  Group->VartoDataSourceName = "OrderSource";
+  Group->VartoDataField = "Company";
+  L.Field("Company", "OrderSource", 20, 118, 300);
+  L.Band(4, 3, 150);  // detail
+  L.Field("OrderNo", "OrderSource", 40, 168, 80);
+  L.Field("SaleDate", "OrderSource", 130, 168, 100, "d//dd.mm.yyyy");
+  L.Field("Total", "OrderSource", 300, 168, 100, "//");
+  L.Band(5, 8, 200);  // group footer
+  L.Label("Customer total", 130, 218, 150);
+  L.Field("#SUM(Total)", "OrderSource", 300, 218, 100, "//")->VartoReset = 3;
+  L.Band(6, 9, 250);  // summary
+  L.Label("All orders", 130, 268, 150, true);
+  L.Field("#SUM(Total)", "OrderSource", 300, 268, 100, "//");
+  L.Band(7, 4, 300);  // page footer
+  L.Field("#PAGENUMBER", "", 20, 318, 60);
+  SaveReport(L.Def, Path);
+}
+
+void OneCustomer(TComponent* Owner, const std::string& Path) {
+  TLayout L(Owner);
+  L.Def->PageObject->SetReportTitle("Orders of one customer");
+  L.Def->MainSourceName = "OrderSource";
+  L.Query("Orders", {"SELECT o.OrderNo, o.SaleDate, o.Total, c.Company FROM orders o",
+                     "JOIN customers c ON c.CustNo = o.CustNo",
+                     "WHERE o.CustNo = A_PARAM ##Customer number;1001##", "ORDER BY o.OrderNo"});
+  L.Source("OrderSource", "Orders");
+
+  L.Band(1, 0, 0);  // title
+  L.Label("Orders of", 20, 20, 90, true);
+  L.Field("Company", "OrderSource", 115, 20, 300);
+  L.Band(2, 3, 50);  // detail
+  L.Field("OrderNo", "OrderSource", 40, 68, 80);
+  L.Field("SaleDate", "OrderSource", 130, 68, 100, "d//dd.mm.yyyy");
+  L.Field("Total", "OrderSource", 300, 68, 100, "N//#,##0.00");
+  L.Band(3, 9, 100);  // summary
+  L.Label("Total", 130, 118, 150, true);
+  L.Field("#SUM(Total)", "OrderSource", 300, 118, 100, "N//#,##0.00");
+  SaveReport(L.Def, Path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make-sample-reports FOLDER\n");
+    return 2;
+  }
+  const std::string Dir = argv[1];
+  InstallSystemServices();
+  TComponent Owner(nullptr);
+  try {
+    CustomerList(&Owner, Dir + "/customers.rpt");
+    OrdersByCustomer(&Owner, Dir + "/orders.rpt");
+    OneCustomer(&Owner, Dir + "/customer.rpt");
+  } catch (const std::exception& E) {
+    std::fprintf(stderr, "make-sample-reports: %s\n", E.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,152 @@
+// The sample reports and the varto-run program, run from outside as a shell would.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Varto.h"
+#include "engine/Varto_qr.h"
+#include "platform/qrep/QRPrev.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The build folder: the test binary lives in its tests folder.
+fs::path BuildDir() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+struct Outcome {
+  int Status;
+  std::string Err;
+};
+
+class VartoRunTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char Tmpl[] = "/tmp/varto-run-test-XXXXXX";
+    ASSERT_NE(mkdtemp(Tmpl), nullptr);
+    Dir = Tmpl;
+    Program = BuildDir() / "tools/varto-run/varto-run";
+    Samples = BuildDir() / "samples";
+    ASSERT_TRUE(fs::exists(Program)) << Program;
+    std::ofstream(Dir / "win.ini")
+        << "[windows]\ndevice=PDF,pdf," << (Dir / "out.pdf").string() << "\n";
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  // Runs the program without a display in a Windows directory of its own.
+  Outcome Run(const std::string& Args) {
+    const std::string Cmd = "cd '" + Dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                            "QT_QPA_PLATFORM=offscreen VARTO_WINDIR='" + Dir.string() + "' '" +
+                            Program.string() + "' " + Args + " 2>&1 >/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> P(popen(Cmd.c_str(), "r"), pclose);
+    Outcome O{-1, {}};
+    std::array<char, 512> Buf;
+    while (fgets(Buf.data(), int(Buf.size()), P.get())) {
+      const std::string Line = Buf.data();
+      // The toolkit's own notes about the missing display are not the program's.
+      if (Line.rfind("QStandardPaths:", 0) != 0 &&
+          Line.find("does not support") == std::string::npos)
+        O.Err += Line;
+    }
+    const int Raw = pclose(P.release());
+    O.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+    return O;
+  }
+  static std::string Shell(const std::string& Cmd) {
+    std::unique_ptr<FILE, int (*)(FILE*)> P(popen(Cmd.c_str(), "r"), pclose);
+    std::string Out;
+    std::array<char, 512> Buf;
+    while (fgets(Buf.data(), int(Buf.size()), P.get())) Out += Buf.data();
+    return Out;
+  }
+
+  fs::path Dir, Program, Samples;
+};
+
+TEST_F(VartoRunTest, PrintsEachSampleIntoThePdfPort) {
+  for (const char* Name : {"customers.rpt", "orders.rpt", "customer.rpt"}) {
+    const Outcome O = Run("--print '" + (Samples / Name).string() + "'");
+    EXPECT_EQ(O.Status, 0) << Name << ": " << O.Err;
+    EXPECT_EQ(O.Err, "") << Name;
+    ASSERT_TRUE(fs::exists(Dir / "out.pdf")) << Name;
+    EXPECT_NE(Shell("pdfinfo '" + (Dir / "out.pdf").string() + "'").find("Pages:           1"),
+              std::string::npos)
+        << Name;
+    fs::remove(Dir / "out.pdf");
+  }
+}
+
+TEST_F(VartoRunTest, ExitStatusAndMessages) {
+  std::ofstream(Dir / "short.rpt") << "\x09Qz_Rep";
+  std::ofstream(Dir / "old.rpt") << "\x09QZ_REPORT";
+  struct Case {
+    std::string Args;
+    int Status;
+    std::string Err;
+  };
+  const std::string Missing = (Dir / "missing.rpt").string();
+  const Case Cases[] = {
+      {"'" + (Samples / "customers.rpt").string() + "'", 0, ""},  // the preview closes at once
+      {"'" + Missing + "'", 2, "varto-run: " + Missing + ": not found (DOS error 2)\n"},
+      {"short.rpt", 1, "varto-run: Stream read error\n"},
+      {"old.rpt", 0, "varto-run: Warning: No or Old Beta Varto format file \n"},
+      {"", 0, ""},  // the open dialog counts as cancelled
+      {"--print --dialog '" + (Samples / "orders.rpt").string() + "'", 0, ""},
+      {"--range-start", 2, "varto-run: --range-start needs a value\n"},
+  };
+  for (const Case& C : Cases) {
+    const Outcome O = Run(C.Args);
+    EXPECT_EQ(O.Status, C.Status) << C.Args;
+    EXPECT_EQ(O.Err.substr(0, C.Err.empty() ? std::string::npos : C.Err.size()), C.Err) << C.Args;
+  }
+  // A cancelled print dialog prints nothing.
+  EXPECT_FALSE(fs::exists(Dir / "out.pdf"));
+}
+
+TEST_F(VartoRunTest, HelpPrintsTheUsage) {
+  const std::string Out = Shell("'" + Program.string() + "' --help");
+  EXPECT_EQ(Out.rfind("usage: varto-run [--print] [--dialog] [--no-vcl-dialog]", 0), 0u);
+}
+
+// The samples' bands come out on the page in the report's order.
+TEST(SampleReports, PreviewTheirBandsInOrder) {
+  struct Case {
+    const char* Name;
+    std::vector<TQRBandType> Bands;
+  };
+  const Case Cases[] = {
+      {"customers.rpt", {rbPageHeader, rbDetail, rbPageFooter}},
+      // The page header comes before the title (TitleBeforeHeader is never copied);
+      // the group bands print once the data part of the run builds their group.
+      {"orders.rpt", {rbPageHeader, rbTitle, rbDetail, rbSummary, rbPageFooter}},
+      {"customer.rpt", {rbTitle, rbDetail, rbSummary}},
+  };
+  TComponent Owner(nullptr);
+  auto* Report = new TVartoReport(&Owner);
+  for (const Case& C : Cases) {
+    std::vector<TQRBandType> Printed;
+    PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
+      ASSERT_EQ(R->QRPages()->PageCount(), 1);
+      for (const TQRBandRecord& B : R->QRPages()->Pages(0)->Bands()) Printed.push_back(B.BandType);
+      W->SetModalResult(mrOk);
+    };
+    Report->SetFilename((BuildDir() / "samples" / C.Name).string());
+    EXPECT_EQ(Report->Execute(), 0);
+    EXPECT_EQ(Printed, C.Bands) << C.Name;
+  }
+  PreviewWindowHook = nullptr;
+  EXPECT_EQ(ReportQR, nullptr);
+}
+
+}  // namespace
