@@ -72,7 +72,10 @@ int64_t TMemoryStream::Read(void* Buffer, int64_t Count) {
 }
 
 int64_t TMemoryStream::Write(const void* Buffer, int64_t Count) {
-  if (Count <= 0 || pos_ < 0 || Count > INT64_MAX - pos_) return 0;
+  // A memory stream holds what a Longint can count; a write past that is a
+  // bad position, not a reason to try to allocate the address space.
+  constexpr int64_t kMaxSize = INT32_MAX;
+  if (Count <= 0 || pos_ < 0 || Count > kMaxSize || pos_ > kMaxSize - Count) return 0;
   int64_t end = pos_ + Count;
   if (end > int64_t(data_.size())) {
     // A position far past the end (a bad seek) must not take the process down;
