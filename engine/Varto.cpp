@@ -6,8 +6,6 @@
 const TClassInfo& TVartoReport::StaticClass() {
   using P = Props<TVartoReport>;
   using C = TVartoReport;
-  static const TTypeInfo StringListType{"TStringList", TTypeKind::Class, {},
-                                        nullptr,       nullptr,          &TStringList::StaticClass};
   static const TClassInfo info{
       "TVartoReport",
       &TComponent::StaticClass(),
@@ -18,7 +16,7 @@ const TClassInfo& TVartoReport::StaticClass() {
           P::Ord<&C::DialogBox, &C::SetDialogBox>("DialogBox", types::Boolean, {.Default = false}),
           P::Ord<&C::VCLControlDialog, &C::SetVCLControlDialog>("VCLControlDialog", types::Boolean,
                                                                 {.Default = true}),
-          P::Obj<&C::SQLparameters, &C::SetSQLparameters>("SQLparameters", StringListType),
+          P::Obj<&C::SQLparameters, &C::SetSQLparameters>("SQLparameters", types::TStrings),
           P::Str<&C::RangeStart, &C::SetRangeStart>("RangeStart"),
           P::Str<&C::RangeEnd, &C::SetRangeEnd>("RangeEnd"),
       },
