@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Varto_in.h"
 #include "platform/classes/Streaming.h"
 #include "platform/forms/Dialogs.h"
 
@@ -528,6 +529,7 @@ bool FindBandByNumber(TList* List, Integer Number, TVartoQrBand*& Band) {
 }
 
 void TVartoReportForm::RunReport() {
+  InstallParameterDialog();
   RunScrollLeft = HorzScrollBar()->Position();
   RunScrollTop = VertScrollBar()->Position();
   ReportQR = new TReportQR(this);
@@ -639,22 +641,6 @@ void TVartoReportForm::BuildBands() {
       if (Other != Band && Other->BandNumber == Band->LinkBandNumber) Band->SetLinkBand(Other);
     }
   }
-}
-
-void TVartoReportForm::BuildDataAccess() {
-  // Databases, tables, queries, data sources, groups, detail links and the main
-  // range come with the data layer's part of the build; until then a report
-  // prints its bands once, without data.
-}
-
-void TVartoReportForm::PlacePrintableObjects() {
-  // Labels, fields, memos, shapes and images are placed into their bands by the
-  // printable objects' part of the build; until then the bands print empty.
-}
-
-void TVartoReportForm::QRBandAfterPrint(TObject*, bool) {
-  // Sets the run's memos back to their templates once they are placed; no
-  // memo is placed yet, so a band leaves nothing to restore.
 }
 
 void TVartoReportForm::PreviewOrPrint() {

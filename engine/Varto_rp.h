@@ -201,8 +201,11 @@ class TVartoReportForm : public TForm {
   void CopyReportSettings(TVartoQuickReport* Report);
   // What "#REPORTNAME" prints: the name of the report file being run, without its folder.
   std::string ReportNameText() const;
-  // Runs after each band has printed.
+  // Runs after each band has printed: the memos go back to their templates.
   void QRBandAfterPrint(TObject* Sender, bool BandPrinted);
+  // Runs just before a printable field draws Value: formula, repetition,
+  // memo token and format.
+  void QRFieldPrint(TObject* Sender, std::string& Value);
   // The run's bands, topmost first; only while a run builds and prints.
   TList* RunBands() const { return BandList; }
 
@@ -211,6 +214,17 @@ class TVartoReportForm : public TForm {
   void BuildBands();
   void BuildDataAccess();
   void PlacePrintableObjects();
+  void ApplyIndexRange(TTable* Table);
+  void PlaceDetailLink(TxVartoDetail* Obj);
+  void PlaceMemo(TxVartoMemo* Obj, Integer TopInBand);
+  void PlaceImage(TVartoImage* Obj, Integer TopInBand);
+  void PlaceLabel(TxVartoLabel* Obj, Integer TopInBand);
+  void PlaceDataField(TVartoEdit* Obj, Integer TopInBand);
+  void PlaceRectangle(TVartoRectangle* Obj, Integer TopInBand);
+  void PlaceLine(TVartoLine* Obj, Integer TopInBand);
+  void PlaceBorder(TControl* Obj, TColor Color, Longint BorderColor, Integer Thick,
+                   Integer TopInBand);
+  TxVartoSource* FirstSourceNamed(const std::string& Name) const;
   void PreviewOrPrint();
   void ClearRunLinks();
   void CleanUp(bool NormalEnd);
@@ -224,3 +238,16 @@ class TVartoReportForm : public TForm {
 
 // The band of List whose BandNumber is Number, the first band included.
 bool FindBandByNumber(TList* List, Integer Number, TVartoQrBand*& Band);
+
+// Whether DataSet, a table or a query, has a field definition named Name (a to z
+// without regard to case); false for no data set or another kind.
+bool DataSetHasField(TDataSet* DataSet, const std::string& Name);
+
+// The band of the sorted Bands whose region (below its 15-pixel strip, up to the
+// next band) holds Control's top, and that top inside it. Gives the band found
+// its height when a next band exists. Band and TopInBand change only on true.
+bool FindBandAt(TList* Bands, TControl* Control, TVartoQrBand*& Band, Integer& TopInBand);
+// The text between the first "(" and the first ")", S itself without both.
+std::string TextInParentheses(const std::string& S);
+// The upper-cased text before the first "(", S itself (as written) without one.
+std::string TextBeforeParenthesis(const std::string& S);

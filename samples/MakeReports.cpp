@@ -3,9 +3,12 @@
 //
 //   make-sample-reports FOLDER
 //
-// customers.rpt   the customer list, with a page header and a page footer
-// orders.rpt      orders grouped by customer, with sums per customer and in all
-// customer.rpt    one customer's orders; the query asks for the customer number
+// customers.rpt   the customer list, with a page header, a page footer and a count
+// orders.rpt      orders grouped by customer, with sums and counts per customer and in all
+// customer.rpt    one customer's orders; the query asks for the customer number; a
+//                 calculated field and a memo with tokens
+// invoice.rpt     customers with their orders below each, through a detail link
+// products.rpt    the products with their pictures
 
 #include <cstdio>
 #include <string>
@@ -103,6 +106,15 @@ class TLayout {
     S->VartoDataSet = DataSet;
     return S;
   }
+  TxVartoTable* Table(const std::string& Name, const std::string& TableName,
+                      const std::string& Index) {
+    auto* T = Place<TxVartoTable>(780, 0, 33, 29);
+    T->VartoName = Name;
+    T->VartoDatabaseName = "DEMO";
+    T->VartoTableName = TableName;
+    T->VartoIndexfieldnames = Index;
+    return T;
+  }
   TxVartoQuery* Query(const std::string& Name, const std::vector<std::string>& Sql) {
     auto* Q = Place<TxVartoQuery>(740, 0, 33, 29);
     Q->VartoName = Name;
@@ -133,10 +145,13 @@ void CustomerList(TComponent* Owner, const std::string& Path) {
   L.Field("Company", "CustSource", 20, 98, 220);
   L.Field("City", "CustSource", 250, 98, 150);
   L.Field("Country", "CustSource", 410, 98, 80);
-  L.Band(3, 4, 130);  // page footer
-  L.Label("Page", 20, 150, 40);
-  L.Field("#PAGENUMBER", "", 65, 150, 60);
-  L.Field("#DATE", "", 400, 150, 100);
+  L.Band(3, 9, 130);  // summary
+  L.Label("Customers:", 20, 150, 100, true);
+  L.Field("#COUNT(CustNo)", "CustSource", 125, 150, 60);
+  L.Band(4, 4, 180);  // page footer
+  L.Label("Page", 20, 200, 40);
+  L.Field("#PAGENUMBER", "", 65, 200, 60);
+  L.Field("#DATE", "", 400, 200, 100);
   SaveReport(L.Def, Path);
 }
 
@@ -164,9 +179,12 @@ void OrdersByCustomer(TComponent* Owner, const std::string& Path) {
   L.Field("OrderNo", "OrderSource", 40, 168, 80);
   L.Field("SaleDate", "OrderSource", 130, 168, 100, "d//dd.mm.yyyy");
   L.Field("Total", "OrderSource", 300, 168, 100, "//");
-  L.Band(5, 8, 200);  // group footer
+  auto* Footer = L.Band(5, 8, 200);  // group footer on the company
+  Footer->VartoDataSourceName = "OrderSource";
+  Footer->VartoDataField = "Company";
   L.Label("Customer total", 130, 218, 150);
-  L.Field("#SUM(Total)", "OrderSource", 300, 218, 100, "//")->VartoReset = 3;
+  L.Field("#COUNT(OrderNo)", "OrderSource", 40, 218, 80, "%s orders")->VartoReset = 5;
+  L.Field("#SUM(Total)", "OrderSource", 300, 218, 100, "//")->VartoReset = 5;
   L.Band(6, 9, 250);  // summary
   L.Label("All orders", 130, 268, 150, true);
   L.Field("#SUM(Total)", "OrderSource", 300, 268, 100, "//");
@@ -187,13 +205,71 @@ void OneCustomer(TComponent* Owner, const std::string& Path) {
   L.Band(1, 0, 0);  // title
   L.Label("Orders of", 20, 20, 90, true);
   L.Field("Company", "OrderSource", 115, 20, 300);
-  L.Band(2, 3, 50);  // detail
+  auto* Memo = L.Place<TxVartoMemo>(20, 45, 500, 21);
+  Memo->Lines()->Add("[Company;] in [#REPORTNAME;] of [#DATE;]");
+  L.Label("Order", 40, 75, 80, true);
+  L.Label("Total", 300, 75, 100, true);
+  L.Label("With tax", 410, 75, 100, true);
+  L.Band(2, 3, 100);  // detail
+  L.Field("OrderNo", "OrderSource", 40, 118, 80);
+  L.Field("SaleDate", "OrderSource", 130, 118, 100, "d//dd.mm.yyyy");
+  L.Field("Total", "OrderSource", 300, 118, 100, "N//#,##0.00");
+  L.Field("#CALC", "OrderSource", 410, 118, 100, "N//#,##0.00")->VartoFormula->Add("[Total]*1.2");
+  L.Band(3, 9, 150);  // summary
+  L.Label("Total", 130, 168, 150, true);
+  L.Field("#SUM(Total)", "OrderSource", 300, 168, 100, "N//#,##0.00");
+  L.Field("#COUNT(OrderNo)", "OrderSource", 40, 168, 80, "%s orders");
+  SaveReport(L.Def, Path);
+}
+
+void Invoice(TComponent* Owner, const std::string& Path) {
+  TLayout L(Owner);
+  L.Def->PageObject->SetReportTitle("Invoices");
+  L.Def->PageObject->VartoIndexfieldnames = "CustNo";
+  L.Def->PageObject->VartoRangeStart = "1001";
+  L.Def->PageObject->VartoRangeEnd = "1003";
+  L.Def->MainSourceName = "CustSource";
+  L.Table("Customers", "customers", "CustNo");
+  L.Source("CustSource", "Customers");
+  auto* Orders = L.Table("Orders", "orders", "CustNo");
+  Orders->VartoMasterSourceName = "CustSource";
+  Orders->VartoMasterfields = "CustNo";
+  L.Source("OrderSource", "Orders");
+
+  L.Band(1, 3, 0);  // a customer
+  L.Label("Invoice for", 20, 20, 100, true);
+  L.Field("Company", "CustSource", 125, 20, 300);
+  L.Field("City", "CustSource", 430, 20, 150);
+  auto* Detail = L.Place<TxVartoDetail>(660, 20, 33, 29);
+  Detail->VartoName = "OrderLines";
+  Detail->VartoDataSourceName = "OrderSource";
+  Detail->VartoMasterName = "MASTER";
+  Detail->VartoDetailBand = 2;
+  Detail->VartoFooterBand = 3;
+  L.Band(2, 3, 50);  // an order, under its customer
   L.Field("OrderNo", "OrderSource", 40, 68, 80);
   L.Field("SaleDate", "OrderSource", 130, 68, 100, "d//dd.mm.yyyy");
   L.Field("Total", "OrderSource", 300, 68, 100, "N//#,##0.00");
-  L.Band(3, 9, 100);  // summary
-  L.Label("Total", 130, 118, 150, true);
-  L.Field("#SUM(Total)", "OrderSource", 300, 118, 100, "N//#,##0.00");
+  L.Band(3, 8, 100);  // after the customer's orders
+  L.Place<TVartoLine>(300, 116, 100, 1);
+  L.Label("Amount due", 130, 120, 150, true);
+  L.Field("#SUM(Total)", "OrderSource", 300, 120, 100, "N//#,##0.00")->VartoReset = 3;
+  SaveReport(L.Def, Path);
+}
+
+void Products(TComponent* Owner, const std::string& Path) {
+  TLayout L(Owner);
+  L.Def->PageObject->SetReportTitle("Products");
+  L.Def->MainSourceName = "ProductSource";
+  L.Table("Products", "products", "Name");
+  L.Source("ProductSource", "Products");
+
+  L.Band(1, 1, 0);  // page header
+  L.Label("Products", 20, 20, 300, true);
+  L.Band(2, 3, 50);  // detail
+  L.Field("Name", "ProductSource", 20, 68, 150);
+  L.Field("Price", "ProductSource", 180, 68, 100, "N//#,##0.00");
+  L.Field("Picture", "ProductSource", 300, 68, 48);
   SaveReport(L.Def, Path);
 }
 
@@ -211,6 +287,8 @@ int main(int argc, char** argv) {
     CustomerList(&Owner, Dir + "/customers.rpt");
     OrdersByCustomer(&Owner, Dir + "/orders.rpt");
     OneCustomer(&Owner, Dir + "/customer.rpt");
+    Invoice(&Owner, Dir + "/invoice.rpt");
+    Products(&Owner, Dir + "/products.rpt");
   } catch (const std::exception& E) {
     std::fprintf(stderr, "make-sample-reports: %s\n", E.what());
     return 1;

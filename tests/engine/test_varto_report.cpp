@@ -612,7 +612,8 @@ TEST_F(ReportTest, BandsAreBuiltSortedAndPrinted) {
       Sorted.push_back(static_cast<TVartoQrBand*>(Host->RunBands()->Items(I))->Name());
     auto* B7 = As<TVartoQrBand>(ReportQR->FindComponent("Band7"));
     EXPECT_EQ(B7->Parent(), ReportQR);
-    EXPECT_EQ(B7->BandType(), rbTitle);
+    // A title with a group field and source becomes its group's footer.
+    EXPECT_EQ(B7->BandType(), rbGroupFooter);
     EXPECT_EQ(B7->Tag(), 100);
     EXPECT_EQ(B7->Color(), TColor(0x00FF00));
     EXPECT_EQ(B7->Frame()->Width(), 3);
@@ -624,7 +625,7 @@ TEST_F(ReportTest, BandsAreBuiltSortedAndPrinted) {
     EXPECT_EQ(B7->GroupField, "F");
     EXPECT_EQ(B7->GroupSourceName, "S");
     EXPECT_EQ(B7->LinkBand(), nullptr);
-    EXPECT_EQ(B7->Height(), 41);
+    EXPECT_EQ(B7->Height(), 200 - 100 - 15);  // down to the next band's bar
     EXPECT_TRUE(B7->AfterPrint);
     EXPECT_EQ(As<TVartoQrBand>(ReportQR->FindComponent("Band1"))->LinkBand(),
               ReportQR->FindComponent("Band2"));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/Varto.h"
 #include "engine/Varto_qr.h"
 #include "platform/qrep/QRPrev.h"
+#include "tests/support/DemoDatabase.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +43,11 @@ class VartoRunTest : public testing::Test {
     ASSERT_TRUE(fs::exists(Program)) << Program;
     std::ofstream(Dir / "win.ini")
         << "[windows]\ndevice=PDF,pdf," << (Dir / "out.pdf").string() << "\n";
+    // The samples read the demo database through its alias.
+    ASSERT_EQ(std::system(("python3 " VARTO_SOURCE_DIR "/samples/make_demo.py --windir '" +
+                           Dir.string() + "' >/dev/null")
+                              .c_str()),
+              0);
   }
   void TearDown() override { fs::remove_all(Dir); }
 
@@ -75,14 +82,57 @@ class VartoRunTest : public testing::Test {
 };
 
 TEST_F(VartoRunTest, PrintsEachSampleIntoThePdfPort) {
-  for (const char* Name : {"customers.rpt", "orders.rpt", "customer.rpt"}) {
-    const Outcome O = Run("--print '" + (Samples / Name).string() + "'");
-    EXPECT_EQ(O.Status, 0) << Name << ": " << O.Err;
-    EXPECT_EQ(O.Err, "") << Name;
-    ASSERT_TRUE(fs::exists(Dir / "out.pdf")) << Name;
-    EXPECT_NE(Shell("pdfinfo '" + (Dir / "out.pdf").string() + "'").find("Pages:           1"),
+  struct Case {
+    const char* Name;
+    const char* Args;
+    int Pages;
+    std::vector<std::string> Lines;  // in this order in the text of the PDF
+  };
+  const Case Cases[] = {
+      {"customers.rpt",
+       "",
+       3,
+       {"Customer list", "Atlantic Divers Bristol GB", "Xtreme Depths", "Customers: 60", "Page 3"}},
+      {"orders.rpt",
+       "",
+       13,
+       {"Orders by customer", "Atlantic Divers", "7 06.12.2021 10,562.33",
+        "4 orders Customer total 33,226.29", "All orders"}},
+      {"customer.rpt",
+       "--sql 'Orders;1001'",
+       1,
+       {"Orders of Atlantic Divers", "Atlantic Divers in customer.rpt of",
+        "7 06.12.2021 10,562.33 12,674.80", "4 orders Total 33,226.29"}},
+      {"invoice.rpt",
+       "",
+       1,
+       {"Invoice for Atlantic Divers Bristol", "199 18.08.2023 3,674.21", "Amount due 33,226.29",
+        "Invoice for Blue Lagoon"}},
+      {"products.rpt", "", 1, {"Products", "Anchor 399.05", "Whistle"}},
+  };
+  for (const Case& C : Cases) {
+    const Outcome O =
+        Run(std::string("--print ") + C.Args + " '" + (Samples / C.Name).string() + "'");
+    EXPECT_EQ(O.Status, 0) << C.Name << ": " << O.Err;
+    EXPECT_EQ(O.Err, "") << C.Name;
+    ASSERT_TRUE(fs::exists(Dir / "out.pdf")) << C.Name;
+    EXPECT_NE(Shell("pdfinfo '" + (Dir / "out.pdf").string() + "'")
+                  .find("Pages:           " + std::to_string(C.Pages) + "\n"),
               std::string::npos)
-        << Name;
+        << C.Name;
+    // The text with its runs of blanks made one.
+    std::string Text;
+    for (char Ch : Shell("pdftotext -layout '" + (Dir / "out.pdf").string() + "' -")) {
+      if (Ch == ' ' && !Text.empty() && (Text.back() == ' ' || Text.back() == '\n')) continue;
+      if (Ch == '\n' && !Text.empty() && Text.back() == ' ') Text.pop_back();
+      Text += Ch;
+    }
+    size_t At = 0;
+    for (const std::string& Line : C.Lines) {
+      const size_t Found = Text.find(Line, At);
+      EXPECT_NE(Found, std::string::npos) << C.Name << ": " << Line;
+      if (Found != std::string::npos) At = Found + Line.size();
+    }
     fs::remove(Dir / "out.pdf");
   }
 }
@@ -121,32 +171,41 @@ TEST_F(VartoRunTest, HelpPrintsTheUsage) {
 
 // The samples' bands come out on the page in the report's order.
 TEST(SampleReports, PreviewTheirBandsInOrder) {
+  const std::string SavedWinDir = getenv("VARTO_WINDIR") ? getenv("VARTO_WINDIR") : "";
+  ASSERT_FALSE(demo::MakeWindowsDirectory("varto-samples").empty());
   struct Case {
     const char* Name;
-    std::vector<TQRBandType> Bands;
+    std::vector<TQRBandType> Bands;  // how the first page begins
   };
   const Case Cases[] = {
-      {"customers.rpt", {rbPageHeader, rbDetail, rbPageFooter}},
-      // The page header comes before the title (TitleBeforeHeader is never copied);
-      // the group bands print once the data part of the run builds their group.
-      {"orders.rpt", {rbPageHeader, rbTitle, rbDetail, rbSummary, rbPageFooter}},
-      {"customer.rpt", {rbTitle, rbDetail, rbSummary}},
+      {"customers.rpt", {rbPageHeader, rbDetail, rbDetail}},
+      // The page header comes before the title (TitleBeforeHeader is never copied).
+      {"orders.rpt",
+       {rbPageHeader, rbTitle, rbGroupHeader, rbDetail, rbDetail, rbDetail, rbDetail, rbGroupFooter,
+        rbGroupHeader}},
+      {"customer.rpt", {rbTitle, rbDetail, rbDetail, rbDetail, rbDetail, rbSummary}},
+      {"invoice.rpt",
+       {rbDetail, rbSubDetail, rbSubDetail, rbSubDetail, rbSubDetail, rbGroupFooter, rbDetail}},
   };
   TComponent Owner(nullptr);
   auto* Report = new TVartoReport(&Owner);
+  Report->SQLparameters()->Add("Orders;1001");
   for (const Case& C : Cases) {
     std::vector<TQRBandType> Printed;
     PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
-      ASSERT_EQ(R->QRPages()->PageCount(), 1);
+      ASSERT_GE(R->QRPages()->PageCount(), 1);
       for (const TQRBandRecord& B : R->QRPages()->Pages(0)->Bands()) Printed.push_back(B.BandType);
       W->SetModalResult(mrOk);
     };
     Report->SetFilename((BuildDir() / "samples" / C.Name).string());
     EXPECT_EQ(Report->Execute(), 0);
+    if (Printed.size() > C.Bands.size()) Printed.resize(C.Bands.size());
     EXPECT_EQ(Printed, C.Bands) << C.Name;
   }
   PreviewWindowHook = nullptr;
   EXPECT_EQ(ReportQR, nullptr);
+  setenv("VARTO_WINDIR", SavedWinDir.c_str(), 1);
+  InstallSystemServices();
 }
 
 }  // namespace

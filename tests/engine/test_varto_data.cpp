@@ -1,0 +1,445 @@
+// The data side of a run over the demo database: databases, tables, queries
+// and their parameters, data sources, groups, detail links and the main
+// table's index range, seen from the preview hook and the stored pages.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Varto_in.h"
+#include "engine/Varto_rp.h"
+#include "platform/forms/Responder.h"
+#include "platform/qrep/QRPrev.h"
+#include "tests/support/DemoDatabase.h"
+
+namespace {
+
+class DataTest : public testing::Test {
+ protected:
+  // The demo database in a Windows directory of its own; the binary's own
+  // directory is given back afterwards.
+  static void SetUpTestSuite() {
+    const char* Current = getenv("VARTO_WINDIR");
+    SavedWinDir = new std::string(Current ? Current : "");
+    WinDir = new std::string(demo::MakeWindowsDirectory("varto-data"));
+  }
+  static void TearDownTestSuite() {
+    setenv("VARTO_WINDIR", SavedWinDir->c_str(), 1);
+    InstallSystemServices();
+    delete WinDir;
+    delete SavedWinDir;
+  }
+
+  void SetUp() override {
+    ASSERT_FALSE(WinDir->empty());
+    for (std::string& S : RememberedParameters) S.clear();
+    Def = new TVartoReportForm(&Owner);
+    Def->Preview = true;
+    PreviewWindowHook = [this](TQuickReport* R, TQRPreview* W) {
+      for (int P = 0; P < R->QRPages()->PageCount(); ++P) {
+        const TQRPage* Page = R->QRPages()->Pages(P);
+        for (const TQRBandRecord& B : Page->Bands()) Bands.push_back(B.BandType);
+        for (const TQRItem& Item : Page->Items())
+          if (Item.Kind == TQRItemKind::Text) Texts.emplace_back(Page->Text(Item));
+      }
+      if (OnPreview) OnPreview();
+      W->SetModalResult(mrOk);
+    };
+  }
+  void TearDown() override {
+    PreviewWindowHook = nullptr;
+    AskParameterValue = nullptr;
+  }
+
+  template <class T>
+  T* Place(Integer Left, Integer Top, Integer Width = 100, Integer Height = 20) {
+    T* Obj = new T(Def);
+    Obj->SetParent(Def);
+    Obj->SetBounds(Left, Top, Width, Height);
+    Obj->SetVisible(true);
+    return Obj;
+  }
+  TVartoBand* Band(Integer Number, Integer Type, Integer Top) {
+    auto* B = Place<TVartoBand>(0, Top, 800, 15);
+    B->VartoOrdBand = Number;
+    B->VartoNumBand = Type;
+    return B;
+  }
+  TVartoEdit* Field(const std::string& Caption, const std::string& Source, Integer Left,
+                    Integer Top) {
+    auto* F = Place<TVartoEdit>(Left, Top, 200);
+    F->SetCaption(Caption);
+    F->VartoDataSourceName = Source;
+    return F;
+  }
+  TxVartoTable* Table(const std::string& Name, const std::string& TableName,
+                      const std::string& Index = "", const std::string& Database = "DEMO") {
+    auto* T = Place<TxVartoTable>(700, 0, 30, 30);
+    T->VartoName = Name;
+    T->VartoDatabaseName = Database;
+    T->VartoTableName = TableName;
+    T->VartoIndexfieldnames = Index;
+    return T;
+  }
+  TxVartoQuery* Query(const std::string& Name, const std::string& Sql) {
+    auto* Q = Place<TxVartoQuery>(700, 0, 30, 30);
+    Q->VartoName = Name;
+    Q->VartoDatabaseName = "DEMO";
+    Q->VartoSQL->Add(Sql);
+    return Q;
+  }
+  TxVartoSource* Source(const std::string& Name, const std::string& DataSet) {
+    auto* S = Place<TxVartoSource>(740, 0, 30, 30);
+    S->VartoName = Name;
+    S->VartoDataSet = DataSet;
+    return S;
+  }
+  std::string Failure() {
+    try {
+      Def->RunReport();
+    } catch (const Exception& E) {
+      return E.Message();
+    }
+    return "(no error)";
+  }
+  static std::vector<std::string> Column(const std::string& Sql) {
+    std::vector<std::string> Out;
+    for (const auto& Row : demo::Direct(*WinDir + "/demo.db", Sql))
+      Out.push_back(Row[0].toString().toStdString());
+    return Out;
+  }
+  template <class T>
+  static T* Made() {
+    for (int C = 0; C < ReportQR->ComponentCount(); ++C)
+      if (Is<T>(ReportQR->Components(C))) return static_cast<T*>(ReportQR->Components(C));
+    return nullptr;
+  }
+
+  static std::string* WinDir;
+  static std::string* SavedWinDir;
+  TComponent Owner{nullptr};
+  TVartoReportForm* Def = nullptr;
+  std::vector<std::string> Texts;
+  std::vector<TQRBandType> Bands;
+  std::function<void()> OnPreview;
+};
+
+std::string* DataTest::WinDir = nullptr;
+std::string* DataTest::SavedWinDir = nullptr;
+
+// ---------------------------------------------------------------------------
+// Queries and their parameters
+
+TEST_F(DataTest, ParameterLinesFillTheMarkersOfTheirQuery) {
+  auto* Q = Query("orders", "SELECT A_PARAM AS A1, A_PARAM AS A2, 'A_PARAM' AS A3");
+  auto* Other = Query("Other", "SELECT 'A_PARAM' AS B1");
+  for (const char* Line : {"Orders;10", "no separator", "Nobody;5", "ORDERS;20"})
+    Def->SQLparameters->Add(Line);
+  std::vector<std::string> Sql;
+  OnPreview = [&] {
+    Sql = {Q->VartoQuery->SQL()->Strings(0), Other->VartoQuery->SQL()->Strings(0)};
+    EXPECT_EQ(Q->VartoQuery->Name(), "");  // no data source found it
+  };
+  Def->RunReport();
+  EXPECT_EQ(Sql, (std::vector<std::string>{"SELECT 10 AS A1, 20 AS A2, 'A_PARAM' AS A3",
+                                           "SELECT 'A_PARAM' AS B1"}));
+  EXPECT_EQ(Q->VartoQuery, nullptr);  // the run's links are gone with it
+}
+
+TEST_F(DataTest, WithoutParameterLinesEveryMarkerIsAsked) {
+  Query("Q", "SELECT A_PARAM AS Name");
+  Source("S", "Q");
+  Def->MainSourceName = "S";
+  Band(1, 3, 0);
+  Field("Name", "S", 20, 20);
+  TResponder Responder;
+  Responder.Form([](TForm* F) {
+    auto* D = dynamic_cast<TInputReport*>(F);
+    ASSERT_NE(D, nullptr);
+    D->Edt_input->SetText("O'Brien, 1 OR 1=1");
+    D->OKBtn->Click();
+  });
+  Def->RunReport();
+  Responder.Finish();
+  // The answer is a value, never a part of the statement.
+  EXPECT_EQ(Texts, std::vector<std::string>{"O'Brien, 1 OR 1=1"});
+}
+
+TEST_F(DataTest, QueriesWithoutDatabaseAreNeitherRunNorAsked) {
+  auto* Q = Query("Q", "SELECT A_PARAM");
+  Q->VartoDatabaseName = "";
+  Def->RunReport();  // a dialog would find no answer and fail
+  EXPECT_EQ(Texts, std::vector<std::string>{});
+}
+
+// ---------------------------------------------------------------------------
+// Databases, tables and data sources
+
+TEST_F(DataTest, DatabaseObjectsConnectWithTheirSettings) {
+  const TTransIsolation Expected[] = {tiReadCommitted, tiDirtyRead, tiRepeatableRead,
+                                      tiReadCommitted};
+  const Integer Codes[] = {0, 1, 2, 7};
+  auto* Db = Place<TxVartoDataBase>(700, 0, 30, 30);
+  Db->VartoName = "Db";
+  Db->VartoDatabaseName = "DEMO";
+  Db->VartoKeepConnection = true;
+  Db->VartoParams->Add("USER NAME=me");
+  Table("Cust", "customers", "", "Db");
+  Source("S", "Cust");
+  for (int I = 0; I < 4; ++I) {
+    Db->VartoTransIsolation = Codes[I];
+    bool Seen = false;
+    OnPreview = [&] {
+      TDatabase* D = Made<TDatabase>();
+      ASSERT_NE(D, nullptr);
+      Seen = true;
+      EXPECT_EQ(D, Db->VartoDataBase);
+      EXPECT_EQ(D->Name(), "");
+      EXPECT_EQ(D->DatabaseName(), "Db");
+      EXPECT_EQ(D->AliasName(), "DEMO");
+      EXPECT_TRUE(D->Connected());
+      EXPECT_FALSE(D->LoginPrompt());
+      EXPECT_EQ(D->Params()->Strings(0), "USER NAME=me");
+      EXPECT_EQ(D->TransIsolation(), Expected[I]) << Codes[I];
+      EXPECT_EQ(Made<TTable>()->Database(), D);
+      EXPECT_EQ(Made<TTable>()->Name(), "Cust");
+    };
+    Def->RunReport();
+    EXPECT_TRUE(Seen);
+  }
+}
+
+TEST_F(DataTest, SourcesFindTheLastDataSetOfTheirName) {
+  auto* NoDb = Table("Cust", "customers", "", "");
+  auto* Named = Source("CustSrc", "CUST");
+  auto* Empty = Source("", "cust");
+  auto* Lost = Source("Lost", "nothing");
+  Def->MainSourceName = "";
+  OnPreview = [&] {
+    EXPECT_EQ(NoDb->VartoTable, nullptr);
+    ASSERT_NE(Named->VartoDataSource, nullptr);
+    EXPECT_EQ(Named->VartoDataSource->Name(), "CustSrc");
+    EXPECT_EQ(Named->VartoDataSource->DataSet(), nullptr);
+    EXPECT_EQ(Lost->VartoDataSource, nullptr);
+    // The source without a name is the main one of a report that names none.
+    EXPECT_EQ(ReportQR->Report->DataSource(), Empty->VartoDataSource);
+  };
+  Def->RunReport();
+  EXPECT_EQ(Named->VartoDataSource, nullptr);
+}
+
+TEST_F(DataTest, NamesCollideWithoutRegardToCase) {
+  Table("Customer", "customers");
+  Source("CUSTOMER", "customer");
+  EXPECT_EQ(Failure(), "A component named Customer already exists");
+  EXPECT_EQ(ReportQR, nullptr);
+}
+
+TEST_F(DataTest, DataSetHasFieldIgnoresCaseOfAToZ) {
+  TComponent Owner(nullptr);
+  auto* T = new TTable(&Owner);
+  T->SetDatabaseName("DEMO");
+  T->SetTableName("customers");
+  EXPECT_TRUE(DataSetHasField(T, "custno"));
+  EXPECT_FALSE(DataSetHasField(T, "cust no"));
+  EXPECT_FALSE(DataSetHasField(nullptr, "CustNo"));
+  auto* Q = new TQuery(&Owner);
+  Q->SetDatabaseName("DEMO");
+  Q->SQL()->Add("SELECT Company AS Firm FROM customers");
+  EXPECT_TRUE(DataSetHasField(Q, "FIRM"));
+  EXPECT_FALSE(DataSetHasField(Q, "Company"));
+}
+
+// ---------------------------------------------------------------------------
+// Groups and detail links
+
+TEST_F(DataTest, GroupsBreakOnTheirField) {
+  Query("Q", "SELECT CustNo, OrderNo FROM orders WHERE CustNo <= 1002 ORDER BY CustNo, OrderNo");
+  Source("S", "Q");
+  Def->MainSourceName = "S";
+  auto* Header = Band(1, 6, 0);  // group header
+  Header->VartoDataSourceName = "s";
+  Header->VartoDataField = "CustNo";
+  Field("CustNo", "S", 20, 20);
+  Band(2, 3, 50);  // detail
+  Field("OrderNo", "S", 40, 70);
+  auto* Footer = Band(3, 0, 100);  // a title made the group's footer
+  Footer->VartoDataSourceName = "S";
+  Footer->VartoDataField = "CustNo";
+  Field("#COUNT(OrderNo)", "S", 40, 120)->VartoReset = 3;
+  Def->RunReport();
+
+  std::vector<std::string> Expected;
+  std::vector<TQRBandType> ExpectedBands;
+  for (const std::string& Cust : {std::string("1001"), std::string("1002")}) {
+    const auto Orders =
+        Column("SELECT OrderNo FROM orders WHERE CustNo = " + Cust + " ORDER BY OrderNo");
+    Expected.push_back(Cust);
+    ExpectedBands.push_back(rbGroupHeader);
+    for (const std::string& O : Orders) {
+      Expected.push_back(O);
+      ExpectedBands.push_back(rbDetail);
+    }
+    Expected.push_back(std::to_string(Orders.size()));
+    ExpectedBands.push_back(rbGroupFooter);
+  }
+  EXPECT_EQ(Texts, Expected);
+  EXPECT_EQ(Bands, ExpectedBands);
+}
+
+TEST_F(DataTest, DetailLinksPrintEachMastersRecords) {
+  Table("Cust", "customers", "CustNo");
+  Source("CustSrc", "Cust");
+  auto* Orders = Table("Ord", "orders", "CustNo");
+  Orders->VartoMasterSourceName = "custsrc";
+  Orders->VartoMasterfields = "CustNo";
+  Source("OrdSrc", "Ord");
+  auto* Detail = Place<TxVartoDetail>(600, 30, 30, 30);
+  Detail->VartoName = "Items";
+  Detail->VartoDataSourceName = "OrdSrc";
+  Detail->VartoMasterName = "master";
+  Detail->VartoDetailBand = 2;
+  Def->MainSourceName = "CustSrc";
+  Def->PageObject->VartoIndexfieldnames = "CustNo";
+  Def->PageObject->VartoRangeStart = "1001";
+  Def->PageObject->VartoRangeEnd = "1002";
+  Band(1, 3, 0);  // detail of the customers
+  Field("Company", "CustSrc", 20, 20);
+  Band(2, 3, 50);  // becomes the link's detail
+  Field("OrderNo", "OrdSrc", 40, 70);
+  OnPreview = [&] {
+    auto* Link = Made<TQRDetailLink>();
+    ASSERT_NE(Link, nullptr);
+    EXPECT_EQ(Link->Name(), "Items");
+    EXPECT_EQ(Link->Master(), ReportQR->Report);
+    EXPECT_EQ(Detail->VartoMaster, nullptr);
+    EXPECT_EQ(Link->DataSource(), Detail->VartoDataSource);
+    EXPECT_EQ(Orders->VartoTable->MasterSource(), Orders->VartoMasterSource);
+  };
+  Def->RunReport();
+
+  std::vector<std::string> Expected;
+  for (const auto& Row : demo::Direct(*WinDir + "/demo.db",
+                                      "SELECT CustNo, Company FROM customers WHERE CustNo <= 1002 "
+                                      "ORDER BY CustNo")) {
+    Expected.push_back(Row[1].toString().toStdString());
+    for (const std::string& O : Column("SELECT OrderNo FROM orders WHERE CustNo = " +
+                                       Row[0].toString().toStdString() + " ORDER BY OrderNo"))
+      Expected.push_back(O);
+  }
+  EXPECT_EQ(Texts, Expected);
+}
+
+TEST_F(DataTest, DetailLinksFindTheirMasterLinkByName) {
+  Band(1, 3, 0);
+  Band(2, 3, 50);
+  Band(3, 3, 100);
+  struct Spec {
+    const char* Name;
+    const char* Master;
+    Integer Top;
+  };
+  const Spec Specs[] = {{"Outer", "Master", 20},
+                        {"Inner", "OUTER", 70},
+                        {"Lost", "Outer", 105},
+                        {"Orphan", "nobody", 120}};
+  std::vector<TxVartoDetail*> Details;
+  for (const Spec& S : Specs) {
+    auto* D = Place<TxVartoDetail>(600, S.Top, 30, 30);
+    D->VartoName = S.Name;
+    D->VartoMasterName = S.Master;
+    D->VartoDetailBand = 3;
+    Details.push_back(D);
+  }
+  OnPreview = [&] {
+    TQRDetailLink* Links[4] = {};
+    for (int I = 0; I < 4; ++I) {
+      Links[I] = As<TQRDetailLink>(ReportQR->FindComponent(Specs[I].Name));
+      ASSERT_NE(Links[I], nullptr) << Specs[I].Name;
+    }
+    EXPECT_EQ(Details[0]->VartoMaster, nullptr);
+    EXPECT_EQ(Links[0]->Master(), ReportQR->Report);
+    EXPECT_EQ(Details[1]->VartoMaster, Links[0]);
+    EXPECT_EQ(Links[1]->Master(), Links[0]);
+    // Lying in no band, it gets neither bands nor master.
+    EXPECT_EQ(Details[2]->VartoMaster, Links[0]);
+    EXPECT_EQ(Links[2]->Master(), nullptr);
+    EXPECT_EQ(Links[2]->DetailBand(), nullptr);
+    EXPECT_EQ(Links[3]->Master(), nullptr);
+    EXPECT_EQ(Links[3]->DetailBand(), ReportQR->FindComponent("Band3"));
+    EXPECT_EQ(As<TQRBand>(ReportQR->FindComponent("Band3"))->BandType(), rbSubDetail);
+  };
+  Def->RunReport();
+}
+
+// ---------------------------------------------------------------------------
+// The main table's index range
+
+struct RangeCase {
+  const char* Index;
+  const char* Start;
+  const char* End;
+  const char* HostStart;
+  const char* Where;  // the rows expected, by CustNo
+};
+
+class IndexRange : public DataTest, public testing::WithParamInterface<RangeCase> {};
+
+TEST_P(IndexRange, BoundsTheMainTable) {
+  const RangeCase& C = GetParam();
+  Table("Cust", "customers", C.Index);
+  Source("S", "Cust");
+  Def->MainSourceName = "S";
+  Def->PageObject->VartoIndexfieldnames = C.Index;
+  Def->PageObject->VartoRangeStart = C.Start;
+  Def->PageObject->VartoRangeEnd = C.End;
+  Def->RangeStart = C.HostStart;
+  Band(1, 3, 0);
+  Field("CustNo", "S", 20, 20);
+  Def->RunReport();
+  std::vector<std::string> Got = Texts;
+  std::sort(Got.begin(), Got.end());
+  std::vector<std::string> Expected =
+      Column(std::string("SELECT CustNo FROM customers WHERE ") + C.Where);
+  std::sort(Expected.begin(), Expected.end());
+  ASSERT_FALSE(Expected.empty());
+  EXPECT_EQ(Got, Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, IndexRange,
+    testing::Values(RangeCase{"Company", "A", "Bz", "", "Company >= 'A' AND Company <= 'Bz'"},
+                    RangeCase{"Company", "A_PARAM", "C", "B", "Company >= 'B' AND Company <= 'C'"},
+                    RangeCase{"CustNo", " 1003", "1005", "", "CustNo BETWEEN 1003 AND 1005"},
+                    RangeCase{"CustNo", "x", "1002", "", "CustNo <= 1002"},
+                    RangeCase{"Credit", "0", "5000.5", "", "Credit <= 5000.5"}));
+
+TEST_F(DataTest, IndexRangeErrorsEndTheRun) {
+  struct Case {
+    const char* Index;
+    const char* Start;
+    std::string Message;
+  };
+  const Case Cases[] = {
+      {"Company;City", "A", "Field 'Company;City' not found"},
+      {"Since", "no date", "'no date' is not a valid date and time"},
+  };
+  for (const Case& C : Cases) {
+    Def->Free();
+    Def = new TVartoReportForm(&Owner);
+    Def->Preview = true;
+    Table("Cust", "customers", C.Index);
+    Source("S", "Cust");
+    Def->MainSourceName = "S";
+    Def->PageObject->VartoIndexfieldnames = C.Index;
+    Def->PageObject->VartoRangeStart = C.Start;
+    EXPECT_EQ(Failure(), C.Message) << C.Index;
+    EXPECT_EQ(ReportQR, nullptr);
+  }
+}
+
+}  // namespace

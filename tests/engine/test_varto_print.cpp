@@ -1,0 +1,480 @@
+// The printable objects of a run and the handlers they call while the pages
+// are built: definitions laid out on a host form, run into the preview hook,
+// checked on the stored pages.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Varto_rp.h"
+#include "platform/qrep/QRPrev.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/support/DemoDatabase.h"
+
+namespace {
+
+// A text as it landed on a page, its top taken inside its band.
+struct PrintedText {
+  std::string Text;
+  int32_t X, Y, Width;
+  std::string Band;
+};
+
+class PrintTest : public testing::Test {
+ protected:
+  // The demo database in a Windows directory of its own; the binary's own
+  // directory is given back afterwards.
+  static void SetUpTestSuite() {
+    const char* Current = getenv("VARTO_WINDIR");
+    SavedWinDir = new std::string(Current ? Current : "");
+    WinDir = new std::string(demo::MakeWindowsDirectory("varto-print"));
+  }
+  static void TearDownTestSuite() {
+    setenv("VARTO_WINDIR", SavedWinDir->c_str(), 1);
+    InstallSystemServices();
+    delete WinDir;
+    delete SavedWinDir;
+  }
+
+  void SetUp() override {
+    ASSERT_FALSE(WinDir->empty());
+    Def = new TVartoReportForm(&Owner);
+    Def->Preview = true;
+    PreviewWindowHook = [this](TQuickReport* R, TQRPreview* W) {
+      for (int P = 0; P < R->QRPages()->PageCount(); ++P) {
+        const TQRPage* Page = R->QRPages()->Pages(P);
+        for (const TQRItem& Item : Page->Items()) {
+          if (Item.Kind != TQRItemKind::Text) {
+            Shapes.push_back(Item);
+            continue;
+          }
+          PrintedText T{std::string(Page->Text(Item)), Item.X, Item.Y, Item.Width, ""};
+          for (const TQRBandRecord& B : Page->Bands())
+            if (Item.Y >= B.Top && Item.Y < B.Top + B.Height) {
+              T.Band = B.Band->Name();
+              T.Y -= B.Top;
+            }
+          Texts.push_back(T);
+        }
+      }
+      if (OnPreview) OnPreview();
+      W->SetModalResult(mrOk);
+    };
+  }
+  void TearDown() override { PreviewWindowHook = nullptr; }
+
+  template <class T>
+  T* Place(Integer Left, Integer Top, Integer Width = 100, Integer Height = 20) {
+    T* Obj = new T(Def);
+    Obj->SetParent(Def);
+    Obj->SetBounds(Left, Top, Width, Height);
+    Obj->SetVisible(true);
+    return Obj;
+  }
+  TVartoBand* Band(Integer Number, Integer Type, Integer Top) {
+    auto* B = Place<TVartoBand>(0, Top, 800, 15);
+    B->VartoOrdBand = Number;
+    B->VartoNumBand = Type;
+    return B;
+  }
+  TxVartoLabel* Label(const std::string& Caption, Integer Left, Integer Top) {
+    auto* L = Place<TxVartoLabel>(Left, Top);
+    L->SetCaption(Caption);
+    return L;
+  }
+  TVartoEdit* Field(const std::string& Caption, const std::string& Source, Integer Left,
+                    Integer Top, const std::string& Format = "") {
+    auto* F = Place<TVartoEdit>(Left, Top, 150);
+    F->SetCaption(Caption);
+    F->VartoDataSourceName = Source;
+    F->VartoFormat = Format;
+    return F;
+  }
+  // A table of the demo database behind a data source of the same name plus "Src".
+  void Data(const std::string& Name, const std::string& Table, const std::string& Index = "") {
+    auto* T = Place<TxVartoTable>(700, 0, 30, 30);
+    T->VartoName = Name;
+    T->VartoDatabaseName = "DEMO";
+    T->VartoTableName = Table;
+    T->VartoIndexfieldnames = Index;
+    auto* S = Place<TxVartoSource>(740, 0, 30, 30);
+    S->VartoName = Name + "Src";
+    S->VartoDataSet = Name;
+  }
+
+  std::vector<std::string> TextsOf(const std::string& BandName) const {
+    std::vector<std::string> Out;
+    for (const PrintedText& T : Texts)
+      if (T.Band == BandName) Out.push_back(T.Text);
+    return Out;
+  }
+  const PrintedText* Find(const std::string& Text) const {
+    for (const PrintedText& T : Texts)
+      if (T.Text == Text) return &T;
+    return nullptr;
+  }
+
+  static std::string* WinDir;
+  static std::string* SavedWinDir;
+  TComponent Owner{nullptr};
+  TVartoReportForm* Def = nullptr;
+  std::vector<PrintedText> Texts;
+  std::vector<TQRItem> Shapes;
+  std::function<void()> OnPreview;
+};
+
+std::string* PrintTest::WinDir = nullptr;
+std::string* PrintTest::SavedWinDir = nullptr;
+
+// ---------------------------------------------------------------------------
+// Finding the band of an object
+
+TEST(FindBandAt, BandsOwnTheRegionBelowTheirStrip) {
+  TComponent Owner(nullptr);
+  TList Bands;
+  for (Integer Tag : {100, 300}) {
+    auto* B = new TVartoQrBand(&Owner);
+    B->SetTag(Tag);
+    B->SetHeight(7);
+    Bands.Add(B);
+  }
+  auto* First = static_cast<TVartoQrBand*>(Bands.Items(0));
+  auto* Second = static_cast<TVartoQrBand*>(Bands.Items(1));
+  struct Case {
+    Integer Top;
+    TVartoQrBand* Band;
+    Integer TopInBand;
+  };
+  const Case Cases[] = {{50, First, -65},  {100, First, -15}, {120, First, 5},
+                        {300, nullptr, 0}, {314, nullptr, 0}, {315, Second, 0}};
+  for (const Case& C : Cases) {
+    TLabel Obj(&Owner);
+    Obj.SetTop(C.Top);
+    TVartoQrBand* Band = nullptr;
+    Integer TopInBand = 12345;
+    EXPECT_EQ(FindBandAt(&Bands, &Obj, Band, TopInBand), C.Band != nullptr) << C.Top;
+    EXPECT_EQ(Band, C.Band) << C.Top;
+    EXPECT_EQ(TopInBand, C.Band ? C.TopInBand : 12345) << C.Top;
+  }
+  EXPECT_EQ(First->Height(), 185);
+  EXPECT_EQ(Second->Height(), 7);
+
+  TList One;
+  One.Add(First);
+  for (Integer Top : {99, 114}) {
+    TLabel Obj(&Owner);
+    Obj.SetTop(Top);
+    TVartoQrBand* Band = nullptr;
+    Integer TopInBand = 0;
+    EXPECT_FALSE(FindBandAt(&One, &Obj, Band, TopInBand)) << Top;
+  }
+  TList None;
+  TLabel Obj(&Owner);
+  TVartoQrBand* Band = nullptr;
+  Integer TopInBand = 0;
+  EXPECT_FALSE(FindBandAt(&None, &Obj, Band, TopInBand));
+}
+
+TEST(Parentheses, AggregateCaptionsSplit) {
+  struct Case {
+    const char* S;
+    const char* Inside;
+    const char* Before;
+  };
+  const Case Cases[] = {
+      {"#sum(Amount)", "Amount", "#SUM"}, {"#Sum", "#Sum", "#Sum"}, {"a)b(c", "", "A)B"},
+      {"#count(x", "#count(x", "#COUNT"}, {"ä(x)", "x", "ä"},       {"", "", ""},
+  };
+  for (const Case& C : Cases) {
+    EXPECT_EQ(TextInParentheses(C.S), C.Inside) << C.S;
+    EXPECT_EQ(TextBeforeParenthesis(C.S), C.Before) << C.S;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Placing
+
+TEST_F(PrintTest, ObjectsPrintInTheBandBelowThem) {
+  Band(1, 1, 0);    // page header
+  Band(2, 4, 100);  // page footer
+  Label("Head", 20, 30);
+  Label("Left", 120, 30);
+  Label("OnTheLastStrip", 20, 105);
+  Label("Foot", 20, 140);
+  Def->RunReport();
+  ASSERT_NE(Find("Head"), nullptr);
+  EXPECT_EQ(Find("Head")->Band, "Band1");
+  // Pages keep 15 units to a pixel.
+  EXPECT_EQ(Find("Head")->Y, 15 * 15);
+  EXPECT_EQ(Find("Left")->X - Find("Head")->X, 100 * 15);
+  EXPECT_EQ(Find("Foot")->Band, "Band2");
+  EXPECT_EQ(Find("Foot")->Y, 25 * 15);
+  EXPECT_EQ(Find("OnTheLastStrip"), nullptr);
+}
+
+TEST_F(PrintTest, ShapesFollowTheirObjects) {
+  Band(1, 3, 0);
+  auto* Rect = Place<TVartoRectangle>(10, 20, 50, 30);
+  Rect->Pen()->SetWidth(0);
+  Rect->Brush()->SetColor(clRed);
+  Rect->Pen()->SetColor(clBlue);
+  auto* Line = Place<TVartoLine>(10, 60, 100, 2);
+  Line->Pen()->SetColor(clGreen);
+  auto* Framed = Label("Framed", 200, 40);
+  Framed->VartoBorder = true;
+  Framed->Vartothick = 0;
+  Framed->VartoColBorder = Longint(clBlack);
+  Framed->SetColor(clYellow);
+  auto* Thick = Label("Thick", 400, 40);
+  Thick->VartoBorder = true;
+  Thick->Vartothick = 3;
+  Thick->VartoColBorder = Longint(clBlue);
+  OnPreview = [&] {
+    std::vector<TQRShape*> Made;
+    for (int C = 0; C < ReportQR->ComponentCount(); ++C)
+      if (auto* S = dynamic_cast<TQRShape*>(ReportQR->Components(C))) Made.push_back(S);
+    ASSERT_EQ(Made.size(), 4u);
+    EXPECT_EQ(Made[0]->Pen()->Color(), clRed);  // no pen: outlined in the fill
+    EXPECT_EQ(Made[0]->Brush()->Color(), clRed);
+    EXPECT_EQ(Made[0]->Top(), 5);
+    EXPECT_EQ(Made[1]->Width(), 99);
+    EXPECT_EQ(Made[1]->Brush()->Color(), clGreen);
+    EXPECT_EQ(Made[1]->Pen()->Color(), clGreen);
+    // A border frames its label by a pixel and, without thickness, takes its colour.
+    EXPECT_EQ(Made[2]->Left(), 199);
+    EXPECT_EQ(Made[2]->Top(), 24);
+    EXPECT_EQ(Made[2]->Width(), Framed->Width() + 2);
+    EXPECT_EQ(Made[2]->Height(), Framed->Height() + 2);
+    EXPECT_EQ(Made[2]->Pen()->Color(), clYellow);
+    EXPECT_EQ(Made[2]->Brush()->Color(), clYellow);
+    EXPECT_EQ(Made[3]->Pen()->Color(), clBlue);
+    EXPECT_EQ(Made[3]->Pen()->Width(), 2);
+    EXPECT_TRUE(ReportQR->CurrentLabel->Transparent());
+  };
+  Def->RunReport();
+  EXPECT_NE(Find("Framed"), nullptr);
+  EXPECT_GE(Shapes.size(), 4u);
+}
+
+TEST_F(PrintTest, BitmapIsStretchedToItsDesignSize) {
+  Band(1, 1, 0);
+  auto* Image = Place<TVartoImage>(30, 40, 80, 60);
+  Image->Picture()->Bitmap()->SetSize(8, 4);
+  OnPreview = [&] {
+    TImage* Made = ReportQR->CurrentImage;
+    ASSERT_NE(Made, nullptr);
+    EXPECT_EQ(Made->Parent(), ReportQR->FindComponent("Band1"));
+    EXPECT_EQ(Made->Left(), 30);
+    EXPECT_EQ(Made->Top(), 25);
+    EXPECT_EQ(Made->Width(), 80);
+    EXPECT_EQ(Made->Height(), 60);
+    EXPECT_EQ(Made->Picture()->Width(), 8);
+  };
+  Def->RunReport();
+  ASSERT_EQ(Shapes.size(), 1u);
+  EXPECT_EQ(Shapes[0].Kind, TQRItemKind::Picture);
+  EXPECT_EQ(Shapes[0].Width, 80 * 15);
+  EXPECT_EQ(Shapes[0].Height, 60 * 15);
+}
+
+// ---------------------------------------------------------------------------
+// Print time
+
+TEST_F(PrintTest, RepetitionBlanksOnlyEqualNeighbours) {
+  TVartoQRLabel Label(nullptr);
+  Label.NoRepeat = true;
+  std::vector<std::string> Out;
+  for (const char* V : {"A", "A", "B", "A"}) {
+    std::string Value = V;
+    Def->QRFieldPrint(&Label, Value);
+    Out.push_back(Value);
+  }
+  EXPECT_EQ(Out, (std::vector<std::string>{"A", "", "B", "A"}));
+  Label.NoRepeat = false;
+  std::string Value = "A";
+  Def->QRFieldPrint(&Label, Value);
+  EXPECT_EQ(Value, "A");
+}
+
+TEST_F(PrintTest, FormatsOfAPrintedValue) {
+  struct Case {
+    const char* Format;
+    const char* Default;
+    const char* Printed;
+  };
+  const Case Cases[] = {
+      {"", "N//0.00", "2.5"},    {"//", "N//0.00", "2.50"}, {"//", "", "2.5"},
+      {"Z//", "N//0.00", "2.5"}, {"T//", "", "2.5"},        {"N//0.0", "", "2.5"},
+      {"N//0.000", "", "2.500"}, {"%s kg", "", "2.5 kg"},
+  };
+  for (const Case& C : Cases) {
+    TVartoQRdbText Text(nullptr);
+    Text.FormatText = C.Format;
+    Def->DefaultFormat = C.Default;
+    std::string Value = "2.5";
+    Def->QRFieldPrint(&Text, Value);
+    EXPECT_EQ(Value, C.Printed) << C.Format << " " << C.Default;
+  }
+  // More than the bare marker goes to the formatter like any format.
+  TVartoQRdbText Text(nullptr);
+  Text.FormatText = "Z//x";
+  std::string Value = "2.5";
+  Def->QRFieldPrint(&Text, Value);
+  EXPECT_EQ(Value, FormatValue("2.5", "Z//x"));
+}
+
+TEST_F(PrintTest, DataFieldsOfEveryKind) {
+  Data("Cust", "customers", "CustNo");
+  Def->MainSourceName = "CustSrc";
+  Def->PageObject->SetReportTitle("My title");
+  Band(1, 3, 0);  // detail
+  Field("Company", "CustSrc", 20, 20);
+  Field("#reportTitle", "", 200, 20);
+  Field("#DETAILNO", "", 400, 20);
+  Field("CustNo", "CustSrc", 500, 20, "%s!");
+  Band(2, 9, 100);  // summary
+  Field("#count(CustNo)", "CustSrc", 20, 120);
+  Field("#SUM(CustNo)", "CustSrc", 200, 120);
+  Field("#Sum", "", 400, 120);  // no aggregate and no source: prints nothing
+  Def->RunReport();
+
+  const auto Rows =
+      demo::Direct(*WinDir + "/demo.db", "SELECT Company, CustNo FROM customers ORDER BY CustNo");
+  ASSERT_FALSE(Rows.empty());
+  const std::vector<std::string> Detail = TextsOf("Band1");
+  ASSERT_GE(Detail.size(), 4u);
+  EXPECT_EQ(Detail[0], Rows[0][0].toString().toStdString());
+  EXPECT_EQ(Detail[1], "My title");
+  EXPECT_EQ(Detail[2], "1");
+  EXPECT_EQ(Detail[3], Rows[0][1].toString().toStdString() + "!");
+  long Sum = 0;
+  for (const auto& R : Rows) Sum += R[1].toLongLong();
+  EXPECT_EQ(TextsOf("Band2"),
+            (std::vector<std::string>{std::to_string(Rows.size()), std::to_string(Sum)}));
+}
+
+TEST_F(PrintTest, AnAggregateNamedWithoutParenthesesNeedsItsField) {
+  Data("Cust", "customers");
+  Band(1, 3, 0);
+  Field("#SUM", "CustSrc", 20, 20);
+  EXPECT_THROW(Def->RunReport(), Exception);
+  EXPECT_EQ(ReportQR, nullptr);
+}
+
+TEST_F(PrintTest, CalculatedFieldPrintsItsFormula) {
+  Data("Cust", "customers", "CustNo");
+  Def->MainSourceName = "CustSrc";
+  Band(1, 3, 0);
+  auto* Plain = Field("#CALC", "CustSrc", 20, 20);
+  Plain->VartoFormula->Add("[CustNo]*0+1234.5");
+  auto* Formatted = Field("#calc", "CustSrc", 200, 20, "N//0.00");
+  Formatted->VartoFormula->Add("[CustNo]/2");
+  auto* Repeated = Field("#CALC", "CustSrc", 400, 20);
+  Repeated->VartoFormula->Add("0-0.5");
+  Repeated->VartoNoRepeat = true;
+  Def->RunReport();
+  const auto Rows =
+      demo::Direct(*WinDir + "/demo.db", "SELECT CustNo FROM customers ORDER BY CustNo LIMIT 2");
+  ASSERT_EQ(Rows.size(), 2u);
+  const std::vector<std::string> Detail = TextsOf("Band1");
+  ASSERT_GE(Detail.size(), 5u);
+  EXPECT_EQ(Detail[0], " 1.23450000000000E+0003");
+  EXPECT_EQ(Detail[1], FormatValue(std::to_string(Rows[0][0].toDouble() / 2), "N//0.00"));
+  EXPECT_EQ(Detail[2], "-5.00000000000000E-0001");
+  EXPECT_EQ(Detail[3], " 1.23450000000000E+0003");
+  // The repeated value is not printed again.
+  EXPECT_EQ(Detail[4], FormatValue(std::to_string(Rows[1][0].toDouble() / 2), "N//0.00"));
+}
+
+TEST_F(PrintTest, MemoTokensTakeEachRecordsValue) {
+  Data("Cust", "customers", "CustNo");
+  Def->MainSourceName = "CustSrc";
+  Band(1, 3, 0);
+  auto* Memo = Place<TxVartoMemo>(20, 20, 300, 40);
+  Memo->Lines()->Add("No [custno;%s.] of [Country;] at [#REPORTNAME;]");
+  Memo->Lines()->Add("[Nothing;] [#DATE;]");
+  Def->SetCaption("/some/where/list.rpt");
+  Def->RunReport();
+  const auto Rows = demo::Direct(*WinDir + "/demo.db",
+                                 "SELECT CustNo, Country FROM customers ORDER BY CustNo LIMIT 3");
+  std::vector<std::string> Expected;
+  for (const auto& R : Rows) {
+    Expected.push_back("No " + R[0].toString().toStdString() + ". of " +
+                       R[1].toString().toStdString() + " at list.rpt");
+    Expected.push_back("[Nothing;] " + DateToStr(Date()));
+  }
+  std::vector<std::string> Printed = TextsOf("Band1");
+  ASSERT_GE(Printed.size(), Expected.size());
+  Printed.resize(Expected.size());
+  EXPECT_EQ(Printed, Expected);
+}
+
+TEST_F(PrintTest, MemoTokenServedByTwoSourcesIsFilledByTheFirst) {
+  Data("Cust", "customers", "CustNo");
+  auto* Second = Place<TxVartoSource>(740, 0, 30, 30);
+  Second->VartoName = "Again";
+  Second->VartoDataSet = "Cust";
+  Def->MainSourceName = "CustSrc";
+  Band(1, 3, 0);
+  auto* Memo = Place<TxVartoMemo>(20, 20, 300, 40);
+  Memo->Lines()->Add("[Company;]");
+  int Hidden = 0;
+  OnPreview = [&] {
+    for (int C = 0; C < ReportQR->ComponentCount(); ++C)
+      if (auto* T = dynamic_cast<TVartoQRdbText*>(ReportQR->Components(C)); T && T->OwnerMemo)
+        ++Hidden;
+  };
+  Def->RunReport();
+  EXPECT_EQ(Hidden, 2);
+  const auto Rows =
+      demo::Direct(*WinDir + "/demo.db", "SELECT Company FROM customers ORDER BY CustNo LIMIT 1");
+  ASSERT_EQ(Rows.size(), 1u);
+  const std::string Company = Rows[0][0].toString().toStdString();
+  ASSERT_FALSE(TextsOf("Band1").empty());
+  EXPECT_EQ(TextsOf("Band1")[0], Company);
+}
+
+TEST_F(PrintTest, GraphicFieldPrintsItsPicture) {
+  Data("Prod", "products", "ProdNo");
+  Def->MainSourceName = "ProdSrc";
+  Band(1, 3, 0);
+  auto* Picture = Field("Picture", "ProdSrc", 20, 20, "%s!");
+  Picture->VartoNoRepeat = true;
+  Picture->VartoNotVisible = true;
+  bool Replaced = false;
+  OnPreview = [&] {
+    auto* Image = dynamic_cast<TDBImage*>(ReportQR->CurrentDBImage);
+    ASSERT_NE(Image, nullptr);
+    EXPECT_EQ(Image->DataField(), "Picture");
+    EXPECT_TRUE(Image->Stretch());
+    EXPECT_EQ(Image->Top(), 5);
+    Replaced = true;
+    for (int C = 0; C < ReportQR->ComponentCount(); ++C)
+      EXPECT_FALSE(Is<TVartoQRdbText>(ReportQR->Components(C)));
+  };
+  Def->RunReport();
+  EXPECT_TRUE(Replaced);
+  const auto Rows = demo::Direct(*WinDir + "/demo.db", "SELECT COUNT(*) FROM products");
+  ASSERT_EQ(Rows.size(), 1u);
+  size_t Pictures = 0;
+  for (const TQRItem& Item : Shapes) Pictures += Item.Kind == TQRItemKind::Picture;
+  EXPECT_EQ(Pictures, size_t(Rows[0][0].toInt()));
+}
+
+TEST_F(PrintTest, MemoWithoutNamedSourcesPrintsAsWritten) {
+  Band(1, 1, 0);
+  auto* Memo = Place<TxVartoMemo>(20, 20, 300, 40);
+  Memo->Lines()->Add("[#DATE;]");
+  Def->RunReport();
+  EXPECT_EQ(TextsOf("Band1"), std::vector<std::string>{"[#DATE;]"});
+
+  Texts.clear();
+  Place<TxVartoSource>(700, 0, 30, 30)->VartoName = "Nothing";  // names no data set
+  Def->RunReport();
+  EXPECT_EQ(TextsOf("Band1"), std::vector<std::string>{DateToStr(Date())});
+}
+
+}  // namespace
