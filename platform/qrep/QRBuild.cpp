@@ -531,11 +531,13 @@ void TQRBuilder::walkMain(TDataSet* ds) {
         }
       printFooters(broken);
     }
-    accumulate(ds);
     for (size_t i = broken; i < n; ++i) {
       if (groups_[i].field) groups_[i].last = groups_[i].field->AsString();
       if (first || groups_[i].field) printBand(groups_[i].group->HeaderBand());
     }
+    // After the headers: an aggregate that a group header resets counts the
+    // group's first record too.
+    accumulate(ds);
     if (r_->BeforeDetail) r_->BeforeDetail(r_);
     printBand(detail_);
     printLinks(r_);

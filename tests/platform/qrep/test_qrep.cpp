@@ -190,73 +190,86 @@ TEST_F(ReportTest, ListBreaksPagesAndNumbersThem) {
   EXPECT_EQ(report->RecordCount(), 60);
 }
 
-TEST_F(ReportTest, GroupsOnTwoLevelsBreakWithTheirSumsAndCounts) {
-  const std::string sql =
-      "SELECT c.Country, c.City, o.OrderNo, o.Total FROM orders o JOIN customers c "
-      "ON c.CustNo = o.CustNo ORDER BY c.Country, c.City, o.OrderNo";
-  TDataSource* s = query(sql);
-  report->SetDataSource(s);
-  report->SetPaperSize(qrpA3);
+// Groups on two levels whose aggregates are reset by their footers or by
+// their headers: the sums and counts come out the same.
+class GroupTest : public ReportTest {
+ protected:
+  void check(bool resetOnHeader) {
+    const std::string sql =
+        "SELECT c.Country, c.City, o.OrderNo, o.Total FROM orders o JOIN customers c "
+        "ON c.CustNo = o.CustNo ORDER BY c.Country, c.City, o.OrderNo";
+    TDataSource* s = query(sql);
+    report->SetDataSource(s);
+    report->SetPaperSize(qrpA3);
 
-  TQRBand* countryHead = band(rbGroupHeader, 20);
-  field(countryHead, s, "Country");
-  TQRBand* cityHead = band(rbGroupHeader, 20);
-  field(cityHead, s, "City");
-  TQRBand* detail = band(rbDetail, 16);
-  field(detail, s, "OrderNo");
-  TQRBand* cityFoot = band(rbGroupFooter, 20);
-  field(cityFoot, s, "City");
-  TQRBand* countryFoot = band(rbGroupFooter, 20);
-  field(countryFoot, s, "Country");
-  for (TQRBand* foot : {cityFoot, countryFoot}) {
-    auto* sum = control<TQRDBCalc>(foot, 200, 0);
-    sum->SetDataField("Total");
-    sum->SetDataSource(s);
-    sum->SetPrintMask("0.00");
-    sum->SetResetBand(foot);
-    auto* count = control<TQRDBCalc>(foot, 400, 0);
-    count->SetDataSource(s);
-    count->SetOperation(qrcCOUNT);
-    count->SetResetBand(foot);
+    TQRBand* countryHead = band(rbGroupHeader, 20);
+    field(countryHead, s, "Country");
+    TQRBand* cityHead = band(rbGroupHeader, 20);
+    field(cityHead, s, "City");
+    TQRBand* detail = band(rbDetail, 16);
+    field(detail, s, "OrderNo");
+    TQRBand* cityFoot = band(rbGroupFooter, 20);
+    field(cityFoot, s, "City");
+    TQRBand* countryFoot = band(rbGroupFooter, 20);
+    field(countryFoot, s, "Country");
+    for (auto [head, foot] : {std::pair{cityHead, cityFoot}, std::pair{countryHead, countryFoot}}) {
+      auto* sum = control<TQRDBCalc>(foot, 200, 0);
+      sum->SetDataField("Total");
+      sum->SetDataSource(s);
+      sum->SetPrintMask("0.00");
+      sum->SetResetBand(resetOnHeader ? head : foot);
+      auto* count = control<TQRDBCalc>(foot, 400, 0);
+      count->SetDataSource(s);
+      count->SetOperation(qrcCOUNT);
+      count->SetResetBand(resetOnHeader ? head : foot);
+    }
+    auto* byCountry = new TQRGroup(form);
+    byCountry->SetDataField("Country");
+    byCountry->SetHeaderBand(countryHead);
+    byCountry->SetFooterBand(countryFoot);
+    auto* byCity = new TQRGroup(form);
+    byCity->SetLevel(1);
+    byCity->SetDataField("City");
+    byCity->SetHeaderBand(cityHead);
+    byCity->SetFooterBand(cityFoot);
+
+    // The same walk, by hand.
+    std::vector<std::pair<TQRBandType, std::vector<std::string>>> expected;
+    auto rows = direct(sql);
+    auto text = [](const QVariant& v) { return Utf8ToAnsi(v.toString().toStdString()); };
+    auto footer = [&](const std::string& key, double sum, int n) {
+      expected.push_back({rbGroupFooter, {key, FormatFloat("0.00", sum), std::to_string(n)}});
+    };
+    double citySum = 0, countrySum = 0;
+    int cityN = 0, countryN = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      std::string country = text(rows[i][0]), city = text(rows[i][1]);
+      bool newCountry = i == 0 || country != text(rows[i - 1][0]);
+      bool newCity = newCountry || city != text(rows[i - 1][1]);
+      if (i > 0 && newCity) footer(text(rows[i - 1][1]), citySum, cityN), citySum = 0, cityN = 0;
+      if (i > 0 && newCountry)
+        footer(text(rows[i - 1][0]), countrySum, countryN), countrySum = 0, countryN = 0;
+      if (newCountry) expected.push_back({rbGroupHeader, {country}});
+      if (newCity) expected.push_back({rbGroupHeader, {city}});
+      expected.push_back({rbDetail, {text(rows[i][2])}});
+      citySum += rows[i][3].toDouble(), ++cityN;
+      countrySum += rows[i][3].toDouble(), ++countryN;
+    }
+    footer(text(rows.back()[1]), citySum, cityN);
+    footer(text(rows.back()[0]), countrySum, countryN);
+
+    std::vector<std::pair<TQRBandType, std::vector<std::string>>> got;
+    for (const Printed& p : printed(&build())) got.push_back({p.type, p.texts});
+    EXPECT_EQ(got, expected);
   }
-  auto* byCountry = new TQRGroup(form);
-  byCountry->SetDataField("Country");
-  byCountry->SetHeaderBand(countryHead);
-  byCountry->SetFooterBand(countryFoot);
-  auto* byCity = new TQRGroup(form);
-  byCity->SetLevel(1);
-  byCity->SetDataField("City");
-  byCity->SetHeaderBand(cityHead);
-  byCity->SetFooterBand(cityFoot);
+};
 
-  // The same walk, by hand.
-  std::vector<std::pair<TQRBandType, std::vector<std::string>>> expected;
-  auto rows = direct(sql);
-  auto text = [](const QVariant& v) { return Utf8ToAnsi(v.toString().toStdString()); };
-  auto footer = [&](const std::string& key, double sum, int n) {
-    expected.push_back({rbGroupFooter, {key, FormatFloat("0.00", sum), std::to_string(n)}});
-  };
-  double citySum = 0, countrySum = 0;
-  int cityN = 0, countryN = 0;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    std::string country = text(rows[i][0]), city = text(rows[i][1]);
-    bool newCountry = i == 0 || country != text(rows[i - 1][0]);
-    bool newCity = newCountry || city != text(rows[i - 1][1]);
-    if (i > 0 && newCity) footer(text(rows[i - 1][1]), citySum, cityN), citySum = 0, cityN = 0;
-    if (i > 0 && newCountry)
-      footer(text(rows[i - 1][0]), countrySum, countryN), countrySum = 0, countryN = 0;
-    if (newCountry) expected.push_back({rbGroupHeader, {country}});
-    if (newCity) expected.push_back({rbGroupHeader, {city}});
-    expected.push_back({rbDetail, {text(rows[i][2])}});
-    citySum += rows[i][3].toDouble(), ++cityN;
-    countrySum += rows[i][3].toDouble(), ++countryN;
-  }
-  footer(text(rows.back()[1]), citySum, cityN);
-  footer(text(rows.back()[0]), countrySum, countryN);
+TEST_F(GroupTest, GroupsOnTwoLevelsBreakWithTheirSumsAndCounts) {
+  check(false);
+}
 
-  std::vector<std::pair<TQRBandType, std::vector<std::string>>> got;
-  for (const Printed& p : printed(&build())) got.push_back({p.type, p.texts});
-  EXPECT_EQ(got, expected);
+TEST_F(GroupTest, AggregatesResetByTheirGroupHeaderCountTheGroupsFirstRecord) {
+  check(true);
 }
 
 TEST_F(ReportTest, MasterPrintsEachOrderWithItsItemsUnderIt) {
