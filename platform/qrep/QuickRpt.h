@@ -235,7 +235,8 @@ class TQuickReport : public TQRController {
   // Record state while pages are built.
   Longint RecordNumber() const { return recordNumber_; }
   Longint RecordCount() const { return recordCount_; }
-  Integer PageNumber() const { return pageNumber_; }
+  // Counted in 32 bits: a long report has more than 32,767 pages.
+  Longint PageNumber() const { return pageNumber_; }
 
   // The bands: the TQRBand controls of the owner, in parenting order.
   std::vector<TQRBand*> Bands() const;
@@ -296,7 +297,7 @@ class TQuickReport : public TQRController {
   std::unique_ptr<TQRPages> pages_;
   Longint recordNumber_ = 0;
   Longint recordCount_ = 0;
-  Integer pageNumber_ = 0;
+  Longint pageNumber_ = 0;
 
   double columnMarginMM_ = 0;
   Integer columns_ = 1;
