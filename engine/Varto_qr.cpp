@@ -2,11 +2,6 @@
 
 TReportQR* ReportQR = nullptr;
 
-namespace {
-const TTypeInfo TStringListType{"TStringList", TTypeKind::Class, {},
-                                nullptr,       nullptr,          &TStringList::StaticClass};
-}  // namespace
-
 const TClassInfo& TVartoQuickReport::StaticClass() {
   using P = Props<TVartoQuickReport>;
   using C = TVartoQuickReport;
@@ -16,7 +11,7 @@ const TClassInfo& TVartoQuickReport::StaticClass() {
       [](TComponent* owner) -> TComponent* { return new TVartoQuickReport(owner); },
       {
           P::Str<&C::VartoProgressCaption, &C::VartoProgressCaption>("VartoProgressCaption"),
-          P::Obj<&C::VartoFilter, &C::SetVartoFilter>("VartoFilter", TStringListType),
+          P::Obj<&C::VartoFilter, &C::SetVartoFilter>("VartoFilter", types::TStrings),
           P::Str<&C::VartoRangeStart, &C::VartoRangeStart>("VartoRangeStart"),
           P::Str<&C::VartoRangeEnd, &C::VartoRangeEnd>("VartoRangeEnd"),
           P::Str<&C::VartoIndexfieldnames, &C::VartoIndexfieldnames>("VartoIndexfieldnames"),

@@ -10,9 +10,6 @@
 
 namespace {
 
-const TTypeInfo TStringListType{"TStringList", TTypeKind::Class, {},
-                                nullptr,       nullptr,          &TStringList::StaticClass};
-
 // The owner of every read-side report object is the host form; another owner
 // fails with the invalid-cast error before the object registers.
 TVartoReportForm* HostOf(TComponent* Owner) {
@@ -45,7 +42,7 @@ const TClassInfo& TVartoLabel::StaticClass() {
       &TLabel::StaticClass(),
       nullptr,
       {
-          P::Obj<&C::VartoFormula, &C::SetVartoFormula>("VartoFormula", TStringListType),
+          P::Obj<&C::VartoFormula, &C::SetVartoFormula>("VartoFormula", types::TStrings),
           P::Ord<&C::VartoAlignToBand, &C::VartoAlignToBand>("VartoAlignToBand", types::Boolean),
           P::Ord<&C::VartoBorder, &C::VartoBorder>("VartoBorder", types::Boolean),
           P::Ord<&C::VartoColBorder, &C::VartoColBorder>("VartoColBorder", types::Longint),

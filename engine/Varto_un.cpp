@@ -190,8 +190,6 @@ VARTO_LINK_TYPE(TTable);
 VARTO_LINK_TYPE(TQuery);
 VARTO_LINK_TYPE(TDatabase);
 #undef VARTO_LINK_TYPE
-const TTypeInfo TStringListType{"TStringList", TTypeKind::Class, {},
-                                nullptr,       nullptr,          &TStringList::StaticClass};
 }  // namespace
 
 void TVartoQuery::SetVartoSQL(TStringList* Value) {
@@ -250,7 +248,7 @@ const TClassInfo& TVartoQuery::StaticClass() {
       {
           P::Str<&C::VartoName, &C::VartoName>("VartoName"),
           P::Obj<&C::VartoQuery, &C::VartoQuery>("VartoQuery", TQueryLink),
-          P::Obj<&C::VartoSQL, &C::SetVartoSQL>("VartoSQL", TStringListType),
+          P::Obj<&C::VartoSQL, &C::SetVartoSQL>("VartoSQL", types::TStrings),
           P::Str<&C::VartoDatabaseName, &C::VartoDatabaseName>("VartoDatabaseName"),
       },
       {}};
@@ -273,7 +271,7 @@ const TClassInfo& TVartoDataBase::StaticClass() {
           P::Ord<&C::VartoLoginPrompt, &C::VartoLoginPrompt>("VartoLoginPrompt", types::Boolean),
           P::Ord<&C::VartoTransIsolation, &C::VartoTransIsolation>("VartoTransIsolation",
                                                                    types::Integer),
-          P::Obj<&C::VartoParams, &C::SetVartoParams>("VartoParams", TStringListType),
+          P::Obj<&C::VartoParams, &C::SetVartoParams>("VartoParams", types::TStrings),
           P::Obj<&C::VartoDataBase, &C::VartoDataBase>("VartoDataBase", TDatabaseLink),
           P::Str<&C::VartoDatabaseName, &C::VartoDatabaseName>("VartoDatabaseName"),
       },
