@@ -25,18 +25,16 @@
 #include "engine/Varto_rp.h"
 #include "platform/qrep/QRPrev.h"
 #include "platform/system/System.h"
+#include "samples/ReportWriter.h"
 
 namespace {
+
+using namespace reportwriter;
 
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point From) {
   return std::chrono::duration<double, std::milli>(Clock::now() - From).count();
-}
-
-void WriteWord(TStream* S, int V) {
-  const uint8_t B[2] = {uint8_t(V & 0xFF), uint8_t((V >> 8) & 0xFF)};
-  S->WriteBuffer(B, 2);
 }
 
 // Bands spread over the surface, the rest labels and data fields between them.
@@ -67,19 +65,8 @@ void WriteReport(const std::string& Path, int Objects, int Bands) {
     Obj->SetParent(Def);
     Obj->SetVisible(true);
   }
-  TFileStream* S = new TFileStream(Path, fmCreate);
-  WriteShortString(S, "Qz_Report");
-  SaveComponent(S, Def->PageObject, false);
-  WriteShortString(S, "Source");
-  WriteWord(S, 110);
-  WriteShortString(S, "");
-  WriteWord(S, Def->ObjectList->Count());
-  for (int I = 0; I < Def->ObjectList->Count(); ++I) {
-    auto* Obj = static_cast<TComponent*>(Def->ObjectList->Items(I));
-    WriteWord(S, Is<TVartoBand>(Obj) ? 7 : Is<TxVartoLabel>(Obj) ? 1 : 2);
-    SaveComponent(S, Obj, false);
-  }
-  S->Free();
+  Def->MainSourceName = "Source";
+  SaveReport(Def, Path);
 }
 
 // The large-report benchmark.
@@ -93,73 +80,6 @@ long PeakKb() {
   return U.ru_maxrss;
 }
 
-Integer TypeCodeOf(TObject* Obj) {
-  if (Is<TxVartoLabel>(Obj)) return 1;
-  if (Is<TVartoEdit>(Obj)) return 2;
-  if (Is<TVartoBand>(Obj)) return 7;
-  if (Is<TxVartoSource>(Obj)) return 8;
-  if (Is<TxVartoQuery>(Obj)) return 10;
-  return 0;
-}
-
-void SaveReport(TVartoReportForm* Def, const std::string& Path) {
-  TFileStream* S = new TFileStream(Path, fmCreate);
-  try {
-    WriteShortString(S, "Qz_Report");
-    SaveComponent(S, Def->PageObject, false);
-    WriteShortString(S, Def->MainSourceName);
-    WriteWord(S, 110);
-    WriteShortString(S, Def->DefaultFormat);
-    TList* List = Def->ObjectList;
-    WriteWord(S, List ? List->Count() : 0);
-    for (int I = 0; List && I < List->Count(); ++I) {
-      auto* Obj = static_cast<TComponent*>(List->Items(I));
-      WriteWord(S, TypeCodeOf(Obj));
-      SaveComponent(S, Obj, false);
-    }
-  } catch (...) {
-    S->Free();
-    throw;
-  }
-  S->Free();
-}
-
-// A definition being laid out, as on the design surface.
-struct TLayout {
-  explicit TLayout(TComponent* Owner) : Def(new TVartoReportForm(Owner)) {}
-  TVartoReportForm* Def;
-
-  template <class T>
-  T* Place(Integer Left, Integer Top, Integer Width, Integer Height) {
-    T* Obj = new T(Def);
-    Obj->SetParent(Def);
-    Obj->SetBounds(Left, Top, Width, Height);
-    Obj->SetVisible(true);
-    return Obj;
-  }
-  TVartoBand* Band(Integer Number, Integer Type, Integer Top) {
-    auto* B = Place<TVartoBand>(0, Top, 4000, 15);
-    B->VartoOrdBand = Number;
-    B->VartoNumBand = Type;
-    B->SetCaption(BandTypeName(Type) + " " + IntToStr(Number));
-    return B;
-  }
-  TxVartoLabel* Label(const std::string& Text, Integer Left, Integer Top, Integer Width) {
-    auto* L = Place<TxVartoLabel>(Left, Top, Width, 21);
-    L->SetCaption(Text);
-    L->Font()->SetStyle(FontStyleBit(fsBold));
-    return L;
-  }
-  TVartoEdit* Field(const std::string& Caption, const std::string& Source, Integer Left,
-                    Integer Top, Integer Width, const std::string& Format = "") {
-    auto* F = Place<TVartoEdit>(Left, Top, Width, 21);
-    F->SetCaption(Caption);
-    F->VartoDataSourceName = Source;
-    F->VartoFormat = Format;
-    return F;
-  }
-};
-
 // The items of each order under the order number, with the order's quantity
 // and line count below them.
 void WriteOrderItems(const std::string& Path) {
@@ -170,28 +90,23 @@ void WriteOrderItems(const std::string& Path) {
   L.Def->PageObject->SetShowProgress(false);
   L.Def->MainSourceName = "ItemSource";
   L.Def->DefaultFormat = "N//#,##0.00";
-  auto* Q = L.Place<TxVartoQuery>(740, 0, 33, 29);
-  Q->VartoName = "Items";
-  Q->VartoDatabaseName = "DEMOLARGE";
-  for (const char* Line :
-       {"SELECT i.OrderNo, i.ItemNo, p.Name, i.Qty, p.Price",
-        "FROM items i JOIN products p ON p.ProdNo = i.ProdNo", "ORDER BY i.OrderNo, i.ItemNo"})
-    Q->VartoSQL->Add(Line);
-  auto* S = L.Place<TxVartoSource>(700, 0, 33, 29);
-  S->VartoName = "ItemSource";
-  S->VartoDataSet = "Items";
+  L.Query("Items",
+          {"SELECT i.OrderNo, i.ItemNo, p.Name, i.Qty, p.Price",
+           "FROM items i JOIN products p ON p.ProdNo = i.ProdNo", "ORDER BY i.OrderNo, i.ItemNo"},
+          "DEMOLARGE");
+  L.Source("ItemSource", "Items");
 
   L.Band(1, 1, 0);  // page header
-  L.Label("Order items", 20, 18, 200);
+  L.Label("Order items", 20, 18, 200, true);
   L.Field("#PAGENUMBER", "", 500, 18, 60);
-  L.Label("Item", 40, 42, 80);
-  L.Label("Product", 130, 42, 150);
-  L.Label("Qty", 290, 42, 60);
-  L.Label("Price", 360, 42, 100);
+  L.Label("Item", 40, 42, 80, true);
+  L.Label("Product", 130, 42, 150, true);
+  L.Label("Qty", 290, 42, 60, true);
+  L.Label("Price", 360, 42, 100, true);
   auto* Group = L.Band(2, 6, 70);  // group header on the order
   Group->VartoDataSourceName = "ItemSource";
   Group->VartoDataField = "OrderNo";
-  L.Label("Order", 20, 87, 60);
+  L.Label("Order", 20, 87, 60, true);
   L.Field("OrderNo", "ItemSource", 85, 87, 80, "N//0");
   L.Band(3, 3, 110);  // detail
   L.Field("ItemNo", "ItemSource", 40, 127, 80, "N//0");
@@ -204,7 +119,7 @@ void WriteOrderItems(const std::string& Path) {
   L.Field("#COUNT(ItemNo)", "ItemSource", 40, 167, 80, "%s items")->VartoReset = 4;
   L.Field("#SUM(Qty)", "ItemSource", 290, 167, 60, "N//0")->VartoReset = 4;
   L.Band(5, 4, 190);  // page footer
-  L.Label("Page", 20, 207, 40);
+  L.Label("Page", 20, 207, 40, true);
   L.Field("#PAGENUMBER", "", 65, 207, 60);
   SaveReport(L.Def, Path);
 }

@@ -21,50 +21,21 @@
 #include "platform/printers/Printers.h"
 #include "platform/qrep/QRPrev.h"
 #include "platform/system/System.h"
+#include "samples/ReportWriter.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using namespace reportwriter;
+
 // ---------------------------------------------------------------------------
 // Writing report files as the designer does
-
-Integer TypeCodeOf(TObject* Obj) {
-  if (Is<TxVartoLabel>(Obj)) return 1;
-  if (Is<TVartoEdit>(Obj)) return 2;
-  if (Is<TVartoRectangle>(Obj)) return 3;
-  if (Is<TVartoLine>(Obj)) return 4;
-  if (Is<TVartoImage>(Obj)) return 5;
-  if (Is<TxVartoMemo>(Obj)) return 6;
-  if (Is<TVartoBand>(Obj)) return 7;
-  if (Is<TxVartoSource>(Obj)) return 8;
-  if (Is<TxVartoTable>(Obj)) return 9;
-  if (Is<TxVartoQuery>(Obj)) return 10;
-  if (Is<TxVartoDetail>(Obj)) return 11;
-  if (Is<TxVartoDataBase>(Obj)) return 12;
-  return 0;
-}
-
-void WriteWord(TStream* S, int V) {
-  uint8_t B[2] = {uint8_t(V & 0xFF), uint8_t((V >> 8) & 0xFF)};
-  S->WriteBuffer(B, 2);
-}
 
 // The report file of a definition held by a host form.
 std::string ReportBytes(TVartoReportForm* Def, int Version = 110) {
   TMemoryStream M;
-  WriteShortString(&M, "Qz_Report");
-  SaveComponent(&M, Def->PageObject, false);
-  WriteShortString(&M, Def->MainSourceName);
-  WriteWord(&M, Version);
-  if (Version == 110) WriteShortString(&M, Def->DefaultFormat);
-  TList* List = Def->ObjectList;
-  WriteWord(&M, List ? List->Count() : 0);
-  for (int I = 0; List && I < List->Count(); ++I) {
-    auto* Obj = static_cast<TComponent*>(List->Items(I));
-    WriteWord(&M, TypeCodeOf(Obj));
-    SaveComponent(&M, Obj, false);
-  }
+  WriteReport(&M, Def, Version);
   return M.Bytes();
 }
 
