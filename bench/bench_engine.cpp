@@ -173,6 +173,31 @@ std::string PrepareDemo(const std::string& GivenDir, const std::string& Pdf) {
   return Dir;
 }
 
+// Reads the report file into a host form and frees it; the objects read.
+int ReadAndFree(const std::string& Path, double& ReadMs, double& FreeMs) {
+  TComponent Owner(nullptr);
+  auto T0 = Clock::now();
+  auto* Host = new TVartoReportForm(&Owner);
+  Host->LoadReport(Path);
+  ReadMs = Ms(T0);
+  const int Read = Host->ObjectList ? Host->ObjectList->Count() : 0;
+  T0 = Clock::now();
+  Host->Free();
+  FreeMs = Ms(T0);
+  return Read;
+}
+
+// A report of the file at Path whose preview only counts its pages into Pages.
+TVartoReport* CountingReport(TComponent* Owner, const std::string& Path, int& Pages) {
+  PreviewWindowHook = [&Pages](TQuickReport* R, TQRPreview* W) {
+    Pages = R->QRPages()->PageCount();
+    W->SetModalResult(mrOk);
+  };
+  auto* Report = new TVartoReport(Owner);
+  Report->SetFilename(Path);
+  return Report;
+}
+
 long long FileBytes(const std::string& Path) {
   return std::filesystem::exists(Path) ? static_cast<long long>(std::filesystem::file_size(Path))
                                        : -1;
@@ -187,12 +212,7 @@ int RunOrders(const std::string& GivenDir) {
 
   TComponent Owner(nullptr);
   int Pages = 0;
-  PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
-    Pages = R->QRPages()->PageCount();
-    W->SetModalResult(mrOk);
-  };
-  auto* Report = new TVartoReport(&Owner);
-  Report->SetFilename(Path);
+  auto* Report = CountingReport(&Owner, Path, Pages);
   Report->SetPreview(true);
   auto T0 = Clock::now();
   int Code = Report->Execute();
@@ -293,15 +313,8 @@ int RunLabels(int Count) {
       L.Label("Label " + std::to_string(I), I % 600, 20 + I % 3000, 100);
     SaveReport(L.Def, Path);
   }
-  TComponent Owner(nullptr);
-  auto T0 = Clock::now();
-  auto* Host = new TVartoReportForm(&Owner);
-  Host->LoadReport(Path);
-  const double ReadMs = Ms(T0);
-  const int Read = Host->ObjectList ? Host->ObjectList->Count() : 0;
-  T0 = Clock::now();
-  Host->Free();
-  const double FreeMs = Ms(T0);
+  double ReadMs = 0, FreeMs = 0;
+  const int Read = ReadAndFree(Path, ReadMs, FreeMs);
   std::printf("%d objects: read %.1f ms, free %.1f ms\n", Read, ReadMs, FreeMs);
   std::filesystem::remove_all(Dir);
   return Read == Count + 1 ? 0 : 1;
@@ -324,12 +337,7 @@ int RunMemo(int Lines, int Word) {
   }
   TComponent Owner(nullptr);
   int Pages = 0;
-  PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
-    Pages = R->QRPages()->PageCount();
-    W->SetModalResult(mrOk);
-  };
-  auto* Report = new TVartoReport(&Owner);
-  Report->SetFilename(Path);
+  auto* Report = CountingReport(&Owner, Path, Pages);
   const auto T0 = Clock::now();
   const int Code = Report->Execute();
   std::printf("memo of %d lines and a word of %d letters: %d page(s) in %.1f ms\n", Lines, Word,
@@ -361,25 +369,13 @@ int main(int argc, char** argv) {
   WriteReport(Path, Objects, Bands);
   const double WriteMs = Ms(T0);
 
-  // Reading alone, into a host form.
+  double ReadMs = 0, FreeMs = 0;
+  const int Read = ReadAndFree(Path, ReadMs, FreeMs);
   TComponent Owner(nullptr);
-  T0 = Clock::now();
-  auto* Host = new TVartoReportForm(&Owner);
-  Host->LoadReport(Path);
-  const double ReadMs = Ms(T0);
-  const int Read = Host->ObjectList ? Host->ObjectList->Count() : 0;
-  T0 = Clock::now();
-  Host->Free();
-  const double FreeMs = Ms(T0);
 
   // The whole run: read, build, pages, clean-up.
   int Pages = 0;
-  PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
-    Pages = R->QRPages()->PageCount();
-    W->SetModalResult(mrOk);
-  };
-  auto* Report = new TVartoReport(&Owner);
-  Report->SetFilename(Path);
+  auto* Report = CountingReport(&Owner, Path, Pages);
   T0 = Clock::now();
   const int Code = Report->Execute();
   const double RunMs = Ms(T0);
