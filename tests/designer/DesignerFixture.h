@@ -58,6 +58,8 @@ class DesignerTest : public testing::Test {
   // A press and release in the middle of a tool button, as the mouse gives them to the panel.
   void ClickButton(TSpeedButton* Button) {
     Integer X = Button->Left() + Button->Width() / 2, Y = Button->Top() + Button->Height() / 2;
+    // The mouse comes over first: a selection frame lets the mouse go on the first plain move.
+    DeliverMouseInput(Frame->pnl_Panel, WM_MOUSEMOVE, 0, X, Y);
     DeliverMouseInput(Frame->pnl_Panel, WM_LBUTTONDOWN, MK_LBUTTON, X, Y);
     DeliverMouseInput(Frame->pnl_Panel, WM_LBUTTONUP, 0, X, Y);
   }
