@@ -50,6 +50,10 @@ TEST_F(DesignerTest, ExitWritesPanelGridAndHintAndLeavesTheGridStepsAlone) {
   EXPECT_EQ(Frame->ObjectClipboard, nullptr);
   Application->HandleMessage();
   EXPECT_TRUE(Application->Terminated());
+  // A loop that ends at once leaves the application ready for the next test.
+  Application->OnIdle = [](TObject*, bool&) { Application->Terminate(); };
+  Application->Run();
+  Application->OnIdle.Clear();
   // Windows destroyed from now on tell the frame nothing.
   Integer Count = Frame->ReportWindowCount;
   LastReportWindow->Free();
