@@ -62,6 +62,18 @@ bool ReadReport(TStream* Stream, Tfrm_Report* Window, bool AsText) {
   return true;
 }
 
+// Shows the save dialog offering Offered; true with the name chosen, unless
+// the user cancels or will not replace the file of that name.
+bool AskSaveName(TSaveDialog* Dialog, const std::string& Offered, const char* Filter,
+                 std::string& Name) {
+  Dialog->SetFileName(Offered);
+  Dialog->SetFilter(Filter);
+  if (!Dialog->Execute()) return false;
+  Name = Dialog->FileName();
+  if (Name.empty()) return false;
+  return !FileExists(Name) || AskYesNo("The file already exists, do you want to replace?");
+}
+
 }  // namespace
 
 TControl* CreateReportObject(Integer Code, Tfrm_Report* Window) {
@@ -157,12 +169,10 @@ void TFrm_Mdi::mnu_SaveClick(TObject*) {
   Tfrm_Report* Window = ActiveReportWindow();
   if (!Window) return;
   const std::string& Caption = Window->Caption();
-  Dlg_SaveReport->SetFileName(Caption != Untitled ? Caption : ReportForm.Pattern);
-  Dlg_SaveReport->SetFilter(ReportForm.SaveFilter);
-  if (!Dlg_SaveReport->Execute()) return;
-  const std::string Name = Dlg_SaveReport->FileName();
-  if (Name.empty()) return;
-  if (FileExists(Name) && !AskYesNo("The file already exists, do you want to replace?")) return;
+  std::string Name;
+  if (!AskSaveName(Dlg_SaveReport, Caption != Untitled ? Caption : ReportForm.Pattern,
+                   ReportForm.SaveFilter, Name))
+    return;
   SaveReportFile(Window, Name, true, false);
 }
 
@@ -174,13 +184,11 @@ void TFrm_Mdi::Mnu_ExportClick(TObject*) {
   Tfrm_Report* Window = ActiveReportWindow();
   if (!Window) return;
   const std::string& Caption = Window->Caption();
-  Dlg_SaveReport->SetFileName(Caption != Untitled ? ChangeFileExt(Caption, ".txt")
-                                                  : TextForm.Pattern);
-  Dlg_SaveReport->SetFilter(TextForm.SaveFilter);
-  if (!Dlg_SaveReport->Execute()) return;
-  const std::string Name = Dlg_SaveReport->FileName();
-  if (Name.empty()) return;
-  if (FileExists(Name) && !AskYesNo("The file already exists, do you want to replace?")) return;
+  std::string Name;
+  if (!AskSaveName(Dlg_SaveReport,
+                   Caption != Untitled ? ChangeFileExt(Caption, ".txt") : TextForm.Pattern,
+                   TextForm.SaveFilter, Name))
+    return;
   SaveReportFile(Window, Name, false, true);
 }
 

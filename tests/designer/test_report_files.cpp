@@ -2,10 +2,8 @@
 // importing design windows through the frame's menu and its dialogs,
 // previewing and printing them, and what a failure leaves behind.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +16,7 @@
 #include "platform/printers/Printers.h"
 #include "platform/qrep/QRPages.h"
 #include "platform/qrep/QRPrev.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -113,26 +112,6 @@ std::string BinaryOf(TComponent* C) {
   return M.Bytes();
 }
 
-// Files may grow no larger than Limit bytes while it lives, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t Limit) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit L = old_;
-    L.rlim_cur = Limit;
-    ::setrlimit(RLIMIT_FSIZE, &L);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit old_;
-  void (*previous_)(int);
-};
-
 class ReportFiles : public DesignerTest {
  protected:
   void SetUp() override {
@@ -222,6 +201,21 @@ class ReportFiles : public DesignerTest {
     EXPECT_EQ(Read->DefaultFormat, "N//#,##0.00");
     EXPECT_FALSE(Read->Modified);
     EXPECT_FALSE(Read->StretchHandle->Attached());
+  }
+
+  // A title band with one label below its bar.
+  static TControl* TitleWithLabel(Tfrm_Report* W, const std::string& Text) {
+    auto* Band = static_cast<TVartoBand*>(CreateReportObject(otBand, W));
+    Band->SetParent(W);
+    Band->VartoOrdBand = 1;
+    Band->VartoNumBand = btTitle;
+    Band->SetVisible(true);
+    auto* Label = static_cast<TxVartoLabel*>(CreateReportObject(otLabel, W));
+    Label->SetParent(W);
+    Label->SetBounds(20, 30, 200, 21);
+    Label->SetCaption(Text);
+    Label->SetVisible(true);
+    return Label;
   }
 
   std::string Dir;
@@ -495,16 +489,7 @@ TEST_F(ReportFiles, FilesThatDoNotReadLeaveAnUntitledWindow) {
 
 TEST_F(ReportFiles, PreviewRunsTheWindowAsSavedAndLeavesItsTitle) {
   Tfrm_Report* W = NewWindow();
-  auto* Band = static_cast<TVartoBand*>(CreateReportObject(otBand, W));
-  Band->SetParent(W);
-  Band->VartoOrdBand = 1;
-  Band->VartoNumBand = btTitle;
-  Band->SetVisible(true);
-  auto* Label = static_cast<TxVartoLabel*>(CreateReportObject(otLabel, W));
-  Label->SetParent(W);
-  Label->SetBounds(20, 30, 200, 21);
-  Label->SetCaption("Hello preview");
-  Label->SetVisible(true);
+  TControl* Label = TitleWithLabel(W, "Hello preview");
   W->VertScrollBar()->SetPosition(20);
   W->HorzScrollBar()->SetPosition(10);
   W->Modified = true;
@@ -529,16 +514,7 @@ TEST_F(ReportFiles, PreviewRunsTheWindowAsSavedAndLeavesItsTitle) {
 
 TEST_F(ReportFiles, PrintGoesToThePrinterOfWinIni) {
   Tfrm_Report* W = NewWindow();
-  auto* Band = static_cast<TVartoBand*>(CreateReportObject(otBand, W));
-  Band->SetParent(W);
-  Band->VartoOrdBand = 1;
-  Band->VartoNumBand = btTitle;
-  Band->SetVisible(true);
-  auto* Label = static_cast<TxVartoLabel*>(CreateReportObject(otLabel, W));
-  Label->SetParent(W);
-  Label->SetBounds(20, 30, 200, 21);
-  Label->SetCaption("Printed label");
-  Label->SetVisible(true);
+  TitleWithLabel(W, "Printed label");
   const std::string Pdf = Dir + "/out.pdf";
   WriteFile(WinDir + "/win.ini", "[windows]\ndevice=PDF,pdf," + Pdf + "\n");
   Printer()->Refresh();
