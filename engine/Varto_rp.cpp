@@ -407,7 +407,7 @@ void TVartoReportForm::FormCreate(TObject*) {
   HorzScrollBar()->SetRange(2000);
   VertScrollBar()->SetIncrement(5);
   VertScrollBar()->SetRange(2000);
-  Destroying = false;
+  TReportHost::Destroying = false;
   PageObject = new TVartoQuickReport(this);
   SQLparameters = new TStringList;
   SetKeyPreview(true);
@@ -445,6 +445,8 @@ void TVartoReportForm::LoadReport(const std::string& FileName) {
   if (!Name.empty() && Name != "????") {
     SetCaption(Name);
     TFileStream* Stream = new TFileStream(Name, fmOpenRead);
+    // A few bytes of compressed picture can claim hundreds of megabytes.
+    TPictureCostLimit Pictures;
     try {
       std::string Signature;
       ReadShortString(Stream, Signature, 255);
