@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/Varto_in.h"
+#include "engine/Varto_rf.h"
 #include "platform/classes/Streaming.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/qrep/DBLogin.h"
 
 namespace {
 
@@ -408,16 +410,6 @@ std::string TVartoReportForm::ReportNameText() const {
 // ---------------------------------------------------------------------------
 // Reading a report file
 
-namespace {
-
-Integer ReadWord(TStream* Stream) {
-  uint8_t B[2];
-  Stream->ReadBuffer(B, 2);
-  return Integer(uint16_t(B[0] | (B[1] << 8)));
-}
-
-}  // namespace
-
 void TVartoReportForm::LoadReport(const std::string& FileName) {
   // Names are used whole: a name cut to fit a dialog or a short string could
   // name another file.
@@ -527,6 +519,7 @@ bool FindBandByNumber(TList* List, Integer Number, TVartoQrBand*& Band) {
 
 void TVartoReportForm::RunReport() {
   InstallParameterDialog();
+  InstallLoginDialog();
   RunScrollLeft = HorzScrollBar()->Position();
   RunScrollTop = VertScrollBar()->Position();
   ReportQR = new TReportQR(this);
@@ -584,11 +577,8 @@ void TVartoReportForm::CopyReportSettings(TVartoQuickReport* Report) {
 namespace {
 
 TQRBandType BandTypeOf(Integer Code) {
-  static const TQRBandType Types[10] = {
-      rbTitle,   rbPageHeader,  rbColumnHeader, rbDetail,      rbPageFooter,
-      rbOverlay, rbGroupHeader, rbSubDetail,    rbGroupFooter, rbSummary,
-  };
-  return Code >= 0 && Code <= 9 ? Types[Code] : rbTitle;
+  const TBandTypeEntry* Type = FindBandType(Code);
+  return Type ? Type->QRType : rbTitle;
 }
 
 }  // namespace
