@@ -4,6 +4,7 @@
 // during a run, the reader of report files and the run itself.
 
 #include <string>
+#include <vector>
 
 #include "engine/Varto_qr.h"
 #include "engine/Varto_un.h"
@@ -17,10 +18,28 @@ inline constexpr const char* SUnknownObjectType = "Report file %s holds an unkno
 
 class TVartoReportForm;
 
+// What a form that holds a report definition offers its report objects: the
+// engine's host form and the designer's design window are both one.
+class TReportHost {
+ public:
+  virtual ~TReportHost() = default;
+  // The report objects in file order; absent while there is none. The objects
+  // add and remove themselves.
+  TList* ObjectList = nullptr;
+  // Objects freed while it is set leave ObjectList alone.
+  bool Destroying = false;
+};
+
 // ---------------------------------------------------------------------------
-// Report objects. Each is created hidden by the reader with the host form as
-// owner and registers in the form's ObjectList; one freed on its own leaves
-// the list again, while those freed with their form leave it untouched.
+// Report objects: one declaration of their classes, published properties in
+// stream order and construction values, for every side. The engine's reader
+// creates them as they are; the designer derives its own from them to paint
+// and select them, and so stores and reads exactly the same bytes.
+//
+// The owner must be a form that is a TReportHost (EInvalidCast otherwise,
+// before the object registers). Each object is created hidden and registers
+// at the end of its form's ObjectList; one freed on its own leaves the list
+// again, while those freed with their form leave it untouched.
 
 class TVartoLabel : public TLabel {
   VARTO_CLASS(TVartoLabel)
@@ -41,6 +60,10 @@ class TVartoLabel : public TLabel {
   Integer VartoReset = 0;
   TShapeType VartoShape = stRectangle;
   void SetVartoFormula(TStringList* Value) { VartoFormula->Assign(Value); }
+  // The platform's Transparent follows the stored switch whenever it is set,
+  // and the stored Transparent is always the switch, painted or not.
+  void SetVartoTransparent(bool v);
+  bool StoredTransparent() const { return VartoTransparent; }
 };
 
 class TxVartoLabel : public TVartoLabel {
@@ -94,10 +117,12 @@ class TVartoRectangle : public TVartoShape {
   explicit TVartoRectangle(TComponent* AOwner);
 };
 
+// A line is always as high as its pen is wide.
 class TVartoLine : public TVartoShape {
   VARTO_CLASS(TVartoLine)
  public:
   explicit TVartoLine(TComponent* AOwner);
+  void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 };
 
 class TVartoImage : public TImage {
@@ -170,17 +195,13 @@ class TxVartoDataBase : public TVartoDataBase {
 // ---------------------------------------------------------------------------
 
 // The hidden form that holds one loaded report during a run. Never shown.
-class TVartoReportForm : public TForm {
+// Its Destroying flag is never set.
+class TVartoReportForm : public TForm, public TReportHost {
   VARTO_CLASS(TVartoReportForm)
  public:
   explicit TVartoReportForm(TComponent* AOwner);
   ~TVartoReportForm() override;
 
-  // The report objects in file order; absent while there is none. The objects
-  // add and remove themselves.
-  TList* ObjectList = nullptr;
-  // Objects freed while it is set leave ObjectList alone; this form never sets it.
-  bool Destroying = false;
   std::string MainSourceName;
   TVartoQuickReport* PageObject = nullptr;
   bool Preview = false;
@@ -231,6 +252,10 @@ class TVartoReportForm : public TForm {
 
   // The run's bands, sorted by their design position once built.
   TList* BandList = nullptr;
+  // While a run places its objects and prints: the definition's data sources
+  // in list order, and the memos whose tokens are filled at each band.
+  std::vector<TxVartoSource*> RunSources;
+  std::vector<TVartoQRMemo*> RunMemos;
   // The form's scroll positions when the run began; objects are placed by them.
   Integer RunScrollLeft = 0;
   Integer RunScrollTop = 0;

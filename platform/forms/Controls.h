@@ -207,8 +207,16 @@ class TControl : public TComponent {
   void SetVisible(bool v);
   // Shown on the screen: visible, and so is every parent up to a shown top-level window.
   virtual bool Showing() const;
-  // Asks for the control to be painted again (soon, or at once for Repaint).
+  // Asks for the control to be painted again (soon, or at once for Repaint),
+  // with what it draws around itself on its parent.
   void Invalidate();
+  // How far a control draws beyond its rectangle on its parent's window
+  // (borders, tints), on every side; 0 for most.
+  virtual Integer ParentPaintMargin() const { return 0; }
+  // Draws on the parent's window, in the parent's client coordinates and
+  // unclipped by the control's rectangle; called while the parent paints,
+  // right after the control itself, for controls with a margin.
+  virtual void PaintOnParent(TCanvas* ParentCanvas) { (void)ParentCanvas; }
   void Repaint();
 
   // Set only by design tools; streamed as "IsControl".
@@ -363,6 +371,11 @@ class TWinControl : public TControl {
   // ones along the edges in that order, each kind in the order of the
   // children, then the client-aligned ones in what is left.
   void AlignControls();
+  // Holds the layout back while many children come, go or change size (each
+  // change would lay out all of them again); the last EnableAlign lays them
+  // out once.
+  void DisableAlign() { ++alignDisabled_; }
+  void EnableAlign();
   // The area aligned children share: the client area.
   virtual void AlignArea(Integer& L, Integer& T, Integer& W, Integer& H) const;
   // The top-most visible, enabled windowed child at a point, or none.
@@ -440,6 +453,7 @@ class TWinControl : public TControl {
   HWND handle_ = 0;
   TWidget* widget_ = nullptr;
   bool aligning_ = false;
+  int alignDisabled_ = 0;
   void destroyWidget();
 };
 
