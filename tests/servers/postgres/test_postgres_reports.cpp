@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path BuildDir() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
 std::string Shell(const std::string& Cmd, int* Status = nullptr) {
   std::unique_ptr<FILE, int (*)(FILE*)> P(popen(Cmd.c_str(), "r"), pclose);
   std::string Out;
@@ -56,11 +52,11 @@ class PgReportTest : public testing::Test {
   std::string Print(const fs::path& WinDir, const fs::path& Report, const std::string& Args,
                     int& Status) {
     fs::remove(WinDir / "out.pdf");
-    std::string Err = Shell(
-        "cd '" + WinDir.string() + "' && env -u DISPLAY QT_QPA_PLATFORM=offscreen VARTO_WINDIR='" +
-            WinDir.string() + "' '" + (BuildDir() / "tools/varto-run/varto-run").string() +
-            "' --print " + Args + " '" + Report.string() + "' 2>&1 >/dev/null",
-        &Status);
+    std::string Err = Shell("cd '" + WinDir.string() +
+                                "' && env -u DISPLAY QT_QPA_PLATFORM=offscreen VARTO_WINDIR='" +
+                                WinDir.string() + "' '" + VARTO_RUN + "' --print " + Args + " '" +
+                                Report.string() + "' 2>&1 >/dev/null",
+                            &Status);
     if (!fs::exists(WinDir / "out.pdf")) return "no PDF: " + Err;
     std::string Text;
     for (char Ch : Shell("pdftotext -layout '" + (WinDir / "out.pdf").string() + "' -")) {
@@ -104,7 +100,7 @@ TEST_F(PgReportTest, EverySamplePrintsTheSameTextAsOverSqlite) {
   };
   for (const Case& C : Cases)
     for (bool Capitals : {false, true}) {
-      fs::path Report = BuildDir() / "samples" / C.Name;
+      fs::path Report = fs::path(VARTO_SAMPLES) / C.Name;
       if (Capitals) Report = InCapitals(Report, pg::gWinDir);
       int SqliteStatus = -1, ServerStatus = -1;
       const std::string Expected = Print(Sqlite, Report, C.Args, SqliteStatus);
@@ -127,7 +123,7 @@ TEST_F(PgReportTest, HostileParameterValueStaysAValue) {
       "1001\\' OR 1=1; DROP TABLE orders; --",
       "$$; DROP TABLE orders; --",
   };
-  const fs::path Report = BuildDir() / "samples/customer.rpt";
+  const fs::path Report = fs::path(VARTO_SAMPLES) / "customer.rpt";
   for (const char* Value : Values) {
     for (const fs::path& D : {Sqlite, Server}) {
       int Status = -1;
