@@ -6,10 +6,6 @@
 #include "engine/Varto_qr.h"
 #include "platform/printers/Printers.h"
 
-namespace consts {
-inline constexpr const char* SBitmapTooLarge = "Bitmap image is too large";
-}
-
 const TClassInfo& Tfrm_Report::StaticClass() {
   using C = Tfrm_Report;
   static const TClassInfo info{
@@ -136,17 +132,6 @@ void Tfrm_Report::FormMouseDown(TObject*, TMouseButton Button, TShiftState, Inte
 
 namespace {
 
-void ApplyDefaultFont(TFont* Font) {
-  Font->SetName(DefaultFontName);
-  Font->SetColor(DefaultFontColor);
-  Font->SetSize(DefaultFontSize);
-  TFontStyles Style = 0;
-  if (DefaultFontBold) Style |= FontStyleBit(fsBold);
-  if (DefaultFontItalic) Style |= FontStyleBit(fsItalic);
-  if (DefaultFontUnderline) Style |= FontStyleBit(fsUnderline);
-  Font->SetStyle(Style);
-}
-
 template <class T>
 T* NewObject(Tfrm_Report* Window) {
   auto* Obj = new T(Window);
@@ -240,8 +225,9 @@ TControl* Tfrm_Report::PlaceImage(Integer X, Integer Y) {
   try {
     Image->Picture()->LoadFromFile(opndlg_OuvertureImage->FileName());
     const int W = Image->Picture()->Width(), H = Image->Picture()->Height();
-    if (W <= 0 || H <= 0) throw EInvalidGraphic(::consts::SInvalidBitmap);
-    if (W > 32767 || H > 32767) throw EInvalidGraphic(consts::SBitmapTooLarge);
+    if (W <= 0 || H <= 0) throw EInvalidGraphic(consts::SInvalidBitmap);
+    // Sizes on the design surface are 16-bit.
+    if (W > 32767 || H > 32767) throw EInvalidGraphic(consts::SInvalidBitmap);
   } catch (...) {
     Image->Free();
     throw;
