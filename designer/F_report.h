@@ -39,6 +39,8 @@ class TxStretchHandle : public TStretchHandle {
   void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
 };
 
+// Its report objects are in TReportHost's ObjectList, in stacking and save
+// order; Destroying is set while the window is being destroyed.
 class Tfrm_Report : public TForm, public TReportHost {
   VARTO_CLASS(Tfrm_Report)
  public:
@@ -110,3 +112,9 @@ void ObjectClicked(Word Keys, Tfrm_Report* Window, TControl* Control);
 // the frame first (a drag ends), so no freed object stays reachable from it.
 // The caller calls DetachNotify next, which tells the frame window.
 void DeleteSelection(TxStretchHandle* Frame);
+// A new report object of the class that type code Code names (1 to 12), owned
+// by Window and at the end of its object list, hidden and without a parent.
+TControl* CreateReportObject(Integer Code, Tfrm_Report* Window);
+// Frees Obj, made by CreateReportObject, and takes it out of Window's object
+// list, whether or not it has a parent yet.
+void DiscardReportObject(TControl* Obj, Tfrm_Report* Window);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Varto_rf.h"
+#include "platform/classes/Streaming.h"
+
 namespace design {
 namespace {
 
@@ -142,4 +145,40 @@ void MoveInList(TControl* Obj, bool ToFront) {
   if (Index < 0) return;
   const int Target = ToFront ? List->Count() - 1 : 0;
   if (Index != Target) List->Move(Index, Target);
+}
+
+TControl* CreateReportObject(Integer Code, Tfrm_Report* Window) {
+  switch (Code) {
+    case otLabel:
+      return new design::TxVartoLabel(Window);
+    case otDataField:
+      return new design::TVartoEdit(Window);
+    case otRectangle:
+      return new design::TVartoRectangle(Window);
+    case otLine:
+      return new design::TVartoLine(Window);
+    case otImage:
+      return new design::TVartoImage(Window);
+    case otMemo:
+      return new design::TxVartoMemo(Window);
+    case otBand:
+      return new design::TVartoBand(Window);
+    case otDataSource:
+      return new design::TxVartoSource(Window);
+    case otTable:
+      return new design::TxVartoTable(Window);
+    case otQuery:
+      return new design::TxVartoQuery(Window);
+    case otDetailLink:
+      return new design::TxVartoDetail(Window);
+    case otDataBase:
+      return new design::TxVartoDataBase(Window);
+    default:
+      throw EReadError(FmtMsg(SUnknownObjectType, Window->Caption(), long(Code)));
+  }
+}
+
+void DiscardReportObject(TControl* Obj, Tfrm_Report* Window) {
+  RemoveFromObjectList(Window->ObjectList, Obj);
+  Obj->Free();
 }
