@@ -4,6 +4,7 @@
 
 #include "designer/F_report_objects.h"
 #include "engine/Varto_qr.h"
+#include "engine/Varto_rf.h"
 #include "platform/printers/Printers.h"
 
 const TClassInfo& Tfrm_Report::StaticClass() {
@@ -69,8 +70,8 @@ void Tfrm_Report::FormCreate(TObject*) {
   VertScrollBar()->SetRange(2000);
   Modified = false;
   Destroying = false;
+  // Empty, the frame has no parent; attaching a control gives it one.
   StretchHandle = new TxStretchHandle(this);
-  StretchHandle->SetParent(this);
   StretchHandle->SetColor(TColor(0x0000FF));
   StretchHandle->SetSecondaryColor(TColor(0x808080));
   Application->OnIdle = TIdleEvent::Bind<&Tfrm_Report::WatchScroll>(this);
@@ -236,6 +237,23 @@ TControl* Tfrm_Report::PlaceImage(Integer X, Integer Y) {
   Image->SetHeight(Integer(Image->Picture()->Height()));
   Image->SetWidth(Integer(Image->Picture()->Width()));
   return Image;
+}
+
+TSpeedButton* Tfrm_Report::IconTemplate(Integer Code) const {
+  switch (Code) {
+    case otDataSource:
+      return VartoSource;
+    case otTable:
+      return VartoTable;
+    case otQuery:
+      return VartoQuery;
+    case otDetailLink:
+      return VartoDetail;
+    case otDataBase:
+      return VartoDataBase;
+    default:
+      return nullptr;
+  }
 }
 
 Integer Tfrm_Report::LastBandNumber() const {

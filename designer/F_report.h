@@ -58,6 +58,9 @@ class Tfrm_Report : public TForm, public TReportHost {
   TPopupMenu* Mnu_local = nullptr;
   TFontDialog* FontDialog = nullptr;
   TOpenDialog* opndlg_OuvertureImage = nullptr;
+  // The template whose glyph a new data-object icon of type code Code
+  // copies; none for the other codes.
+  TSpeedButton* IconTemplate(Integer Code) const;
 
   // Created by FormCreate; FormClose frees it and the page object and clears
   // both, and the object list, so nothing reaches them afterwards.
