@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Varto_in.h"
+#include "engine/Varto_rf.h"
 #include "platform/classes/Streaming.h"
 #include "platform/forms/Dialogs.h"
 
@@ -408,16 +409,6 @@ std::string TVartoReportForm::ReportNameText() const {
 // ---------------------------------------------------------------------------
 // Reading a report file
 
-namespace {
-
-Integer ReadWord(TStream* Stream) {
-  uint8_t B[2];
-  Stream->ReadBuffer(B, 2);
-  return Integer(uint16_t(B[0] | (B[1] << 8)));
-}
-
-}  // namespace
-
 void TVartoReportForm::LoadReport(const std::string& FileName) {
   // Names are used whole: a name cut to fit a dialog or a short string could
   // name another file.
@@ -584,11 +575,8 @@ void TVartoReportForm::CopyReportSettings(TVartoQuickReport* Report) {
 namespace {
 
 TQRBandType BandTypeOf(Integer Code) {
-  static const TQRBandType Types[10] = {
-      rbTitle,   rbPageHeader,  rbColumnHeader, rbDetail,      rbPageFooter,
-      rbOverlay, rbGroupHeader, rbSubDetail,    rbGroupFooter, rbSummary,
-  };
-  return Code >= 0 && Code <= 9 ? Types[Code] : rbTitle;
+  const TBandTypeEntry* Type = FindBandType(Code);
+  return Type ? Type->QRType : rbTitle;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Varto_rf.h"
 #include "platform/classes/IniFiles.h"
 #include "platform/classes/Streaming.h"
 #include "platform/db/DBTables.h"
@@ -125,12 +126,8 @@ void LoadComponentFromText(TStream* Stream, TComponent* Component) {
 // ---------------------------------------------------------------------------
 
 std::string BandTypeName(Integer Code) {
-  static const char* const Names[10] = {
-      "Title",   "Page Header", "Column Header", "Detail",       "Page Footer",
-      "Overlay", "GroupHeader", "SubDetail",     "Group Footer", "Summary",
-  };
-  if (Code < 0 || Code > 9) return "????";
-  return Names[Code];
+  const TBandTypeEntry* Type = FindBandType(Code);
+  return Type ? Type->Name : "????";
 }
 
 // ---------------------------------------------------------------------------

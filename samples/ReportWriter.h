@@ -1,58 +1,25 @@
 #pragma once
-// Writing report files from code, as the designer saves them: the sample
-// reports, the benchmarks and the engine's tests lay out definitions on a
-// host form and write them with the engine's stream routines.
+// Laying out report definitions from code, as on the design surface: the
+// sample reports, the benchmarks and the engine's tests place objects on a
+// host form and save it with the engine's report-file writer.
 
 #include <string>
 #include <vector>
 
+#include "engine/Varto_rf.h"
 #include "engine/Varto_rp.h"
 
 namespace reportwriter {
 
-// The object type code a report file stores before each object.
-inline Integer TypeCodeOf(TObject* Obj) {
-  if (Is<TxVartoLabel>(Obj)) return 1;
-  if (Is<TVartoEdit>(Obj)) return 2;
-  if (Is<TVartoRectangle>(Obj)) return 3;
-  if (Is<TVartoLine>(Obj)) return 4;
-  if (Is<TVartoImage>(Obj)) return 5;
-  if (Is<TxVartoMemo>(Obj)) return 6;
-  if (Is<TVartoBand>(Obj)) return 7;
-  if (Is<TxVartoSource>(Obj)) return 8;
-  if (Is<TxVartoTable>(Obj)) return 9;
-  if (Is<TxVartoQuery>(Obj)) return 10;
-  if (Is<TxVartoDetail>(Obj)) return 11;
-  if (Is<TxVartoDataBase>(Obj)) return 12;
-  return 0;
-}
-
-inline void WriteWord(TStream* S, int V) {
-  const uint8_t B[2] = {uint8_t(V & 0xFF), uint8_t((V >> 8) & 0xFF)};
-  S->WriteBuffer(B, 2);
-}
-
-// The report-file layout: signature, page object, main data source, version,
-// default format (version 110 only), then each object behind its type code.
-inline void WriteReport(TStream* S, TVartoReportForm* Def, int Version = 110) {
-  WriteShortString(S, "Qz_Report");
-  SaveComponent(S, Def->PageObject, false);
-  WriteShortString(S, Def->MainSourceName);
-  WriteWord(S, Version);
-  if (Version == 110) WriteShortString(S, Def->DefaultFormat);
-  TList* List = Def->ObjectList;
-  WriteWord(S, List ? List->Count() : 0);
-  for (int I = 0; List && I < List->Count(); ++I) {
-    auto* Obj = static_cast<TComponent*>(List->Items(I));
-    WriteWord(S, TypeCodeOf(Obj));
-    SaveComponent(S, Obj, false);
-  }
+// What the host form holds, as a report file stores it.
+inline TReportFileContent ContentOf(TVartoReportForm* Def, Integer Version = ReportFileVersion) {
+  return {Def->PageObject, Def->MainSourceName, Def->DefaultFormat, Def->ObjectList, Version};
 }
 
 inline void SaveReport(TVartoReportForm* Def, const std::string& Path) {
   TFileStream* S = new TFileStream(Path, fmCreate);
   try {
-    WriteReport(S, Def);
+    WriteReportFile(S, ContentOf(Def), false);
   } catch (...) {
     S->Free();
     throw;

@@ -712,6 +712,43 @@ QString statementOf(TStrings* sql) {
 }
 }  // namespace
 
+namespace {
+
+// Listing the fields of a closed query must never change the database, so
+// SQLite compiles the statement first and only a read-only one that yields
+// columns is run.
+void refuseUnlessReadOnly(const QSqlDatabase& c, const QString& sql) {
+  QVariant h = c.driver()->handle();
+  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+  auto* db = *static_cast<sqlite3* const*>(h.constData());
+  QByteArray text = sql.toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+    return;  // running it reports the error and changes nothing
+  bool rows = stmt && sqlite3_column_count(stmt) > 0 && sqlite3_stmt_readonly(stmt);
+  sqlite3_finalize(stmt);
+  if (!rows) throw EDatabaseError(dbconsts::SNoResultSet);
+}
+
+// A server describes the statement's columns from a wrapper that fetches no
+// row, inside a read-only transaction that is rolled back: a statement that
+// writes cannot stand in a subquery, and nothing it calls may write.
+void defsFromServer(QSqlDatabase& c, const QString& sql, TFieldDefs& defs) {
+  QString body = sql;
+  while (body.endsWith(u';') || (!body.isEmpty() && body.back().isSpace())) body.chop(1);
+  QSqlQuery q(c);
+  q.setForwardOnly(true);
+  bool ownTransaction = q.exec(QStringLiteral("START TRANSACTION READ ONLY"));
+  bool ok = q.exec(QStringLiteral("SELECT * FROM (") + body +
+                   QStringLiteral(") AS varto_fields LIMIT 0"));
+  QSqlError error = q.lastError();
+  if (ok) defsFromResult(q, false, defs);
+  if (ownTransaction) QSqlQuery(c).exec(QStringLiteral("ROLLBACK"));
+  if (!ok) engineError(error);
+}
+
+}  // namespace
+
 void TQuery::InternalOpen() {
   QString sql = statementOf(sql_);
   withDatabase(true, [&] {
@@ -732,11 +769,16 @@ void TQuery::InternalInitFieldDefs() {
   }
   QString sql = statementOf(sql_);
   withDatabase(false, [&] {
-    QSqlQuery q(connectionOf(Database()));
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) engineError(q.lastError());
-    if (!q.isSelect()) throw EDatabaseError(dbconsts::SNoResultSet);
-    defsFromResult(q, isSqlite(Database()), fieldDefs_);
+    QSqlDatabase c = connectionOf(Database());
+    if (isSqlite(Database())) {
+      refuseUnlessReadOnly(c, sql);
+      QSqlQuery q(c);
+      q.setForwardOnly(true);
+      if (!q.exec(sql)) engineError(q.lastError());
+      defsFromResult(q, true, fieldDefs_);
+      return;
+    }
+    defsFromServer(c, sql, fieldDefs_);
   });
 }
 

@@ -35,7 +35,7 @@ using namespace reportwriter;
 // The report file of a definition held by a host form.
 std::string ReportBytes(TVartoReportForm* Def, int Version = 110) {
   TMemoryStream M;
-  WriteReport(&M, Def, Version);
+  WriteReportFile(&M, ContentOf(Def, Integer(Version)), false);
   return M.Bytes();
 }
 

@@ -319,6 +319,32 @@ TEST_F(DbTest, FieldDefsOfClosedTableAndQuery) {
   EXPECT_EQ(q->FieldDefs()->Items(1)->Size(), 40);
 }
 
+TEST_F(DbTest, ListingTheFieldsOfAClosedQueryNeverChangesTheDatabase) {
+  auto rows = [&](const char* table) {
+    TQuery* q = query(std::string("SELECT COUNT(*) AS N FROM ") + table);
+    q->Open();
+    int n = q->FieldByName("N")->AsInteger();
+    q->Free();
+    return n;
+  };
+  const int items = rows("items"), customers = rows("customers");
+  for (const char* sql :
+       {"DELETE FROM items", "DELETE FROM items RETURNING *",
+        "UPDATE customers SET Company = 'gone'", "INSERT INTO customers (CustNo) VALUES (99999)",
+        "DROP TABLE items", "CREATE TABLE scratch (a INTEGER)", "BEGIN"}) {
+    SCOPED_TRACE(sql);
+    TQuery* q = query(sql);
+    EXPECT_EQ(message([&] { q->FieldDefs()->Update(); }), "Error creating cursor handle");
+    EXPECT_EQ(q->FieldDefs()->Count(), 0);
+    q->Free();
+  }
+  EXPECT_EQ(rows("items"), items);
+  EXPECT_EQ(rows("customers"), customers);
+  TQuery* scratch = query("SELECT * FROM scratch");
+  EXPECT_NE(message([&] { scratch->FieldDefs()->Update(); }).find("no such table"),
+            std::string::npos);
+}
+
 TEST_F(DbTest, IndexDefsOfClosedTable) {
   TTable* t = table("customers");
   t->IndexDefs()->Update();
