@@ -8,6 +8,7 @@
 #include "engine/Varto_rf.h"
 #include "platform/classes/Streaming.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/qrep/DBLogin.h"
 
 namespace {
 
@@ -518,6 +519,7 @@ bool FindBandByNumber(TList* List, Integer Number, TVartoQrBand*& Band) {
 
 void TVartoReportForm::RunReport() {
   InstallParameterDialog();
+  InstallLoginDialog();
   RunScrollLeft = HorzScrollBar()->Position();
   RunScrollTop = VertScrollBar()->Position();
   ReportQR = new TReportQR(this);

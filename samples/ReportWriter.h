@@ -17,9 +17,10 @@ inline TReportFileContent ContentOf(TVartoReportForm* Def, Integer Version = Rep
 }
 
 inline void SaveReport(TVartoReportForm* Def, const std::string& Path) {
-  TFileStream* S = new TFileStream(Path, fmCreate);
+  auto* S = new TReplaceFileStream(Path);
   try {
     WriteReportFile(S, ContentOf(Def), false);
+    S->Commit();
   } catch (...) {
     S->Free();
     throw;

@@ -357,8 +357,35 @@ class TFileStream : public TStream {
   int64_t Seek(int64_t Offset, uint16_t Origin) override;
   void SetSize(int64_t NewSize) override;
   const std::string& FileName() const { return fileName_; }
+  // The open file's descriptor, for writers that need one.
+  int Handle() const { return fd_; }
 
- private:
+ protected:
+  // A stream whose file the derived class opens itself.
+  struct TUnopened {};
+  TFileStream(TUnopened, const std::string& FileName) : fileName_(FileName) {}
   std::string fileName_;
   int fd_ = -1;
+};
+
+// Replaces a file safely: everything is written to a new file beside
+// FileName, which takes FileName's place on Commit, when every byte has
+// reached the disk. A failure before then (a full disk, a stream error, an
+// exception of the writer) leaves FileName exactly as it was; freed without
+// Commit, the stream removes the new file. A link is followed, so the file it
+// names is replaced. The new file keeps the mode of the one it replaces.
+class TReplaceFileStream : public TFileStream {
+  VARTO_CLASS(TReplaceFileStream)
+ public:
+  // EFCreateError "Cannot create file %s" when FileName is a folder or a file
+  // that may not be written, or when its folder takes no new file.
+  explicit TReplaceFileStream(const std::string& FileName);
+  ~TReplaceFileStream() override;
+  // Puts the new file in FileName's place. On failure the new file is removed,
+  // FileName stays as it was and EFCreateError "Cannot create file %s" is raised.
+  void Commit();
+
+ private:
+  std::string target_;  // FileName with its links followed
+  std::string temp_;    // the new file; empty once committed or removed
 };

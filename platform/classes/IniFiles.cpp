@@ -101,36 +101,23 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
-// Replaces the file's content. An existing file is replaced through a new
-// file beside it, so that a full disk leaves the old settings in place.
+// Replaces the file's content through a new file beside it, so that a full
+// disk leaves the old settings in place.
 bool store(const std::string& path, const std::string& data) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno != ENOENT) return false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, data);
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) ::unlink(path.c_str());
-    return ok;
-  }
-  if (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0) return false;
-  std::string target = path;
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    target = real;
-    std::free(real);
-  }
-  std::string tmp = target + ".XXXXXX";
-  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd >= 0) {
-    bool ok = ::fchmod(fd, st.st_mode & 07777) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(tmp.c_str(), target.c_str()) == 0) return true;
-    ::unlink(tmp.c_str());
-    return false;
+  try {
+    TReplaceFileStream file(path);
+    file.WriteBuffer(data.data(), int64_t(data.size()));
+    file.Commit();
+    return true;
+  } catch (const EStreamError&) {
   }
   // The folder takes no new file, but the file itself may still be written.
-  fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  struct stat st;
+  std::string folder = path.substr(0, path.find_last_of('/') + 1);
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0 ||
+      ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0)
+    return false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = writeAll(fd, data);
   return ::close(fd) == 0 && ok;

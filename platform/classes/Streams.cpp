@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -221,4 +222,65 @@ int64_t TFileStream::Seek(int64_t Offset, uint16_t Origin) {
 void TFileStream::SetSize(int64_t NewSize) {
   if (NewSize < 0 || ::ftruncate(fd_, off_t(NewSize)) != 0) throw EWriteError(consts::SWriteError);
   if (Position() > NewSize) SetPosition(NewSize);
+}
+
+// ---------------------------------------------------------------------------
+// TReplaceFileStream
+
+const TClassInfo& TReplaceFileStream::StaticClass() {
+  static const TClassInfo info{"TReplaceFileStream", &TFileStream::StaticClass(), nullptr, {}, {}};
+  return info;
+}
+
+TReplaceFileStream::TReplaceFileStream(const std::string& FileName)
+    : TFileStream(TUnopened{}, FileName), target_(FileName) {
+  auto refuse = [&]() { return EFCreateError(FmtMsg(consts::SFCreateError, FileName)); };
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  mode_t mode = 0666 & ~mask;
+  struct stat st;
+  if (::stat(FileName.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) || ::access(FileName.c_str(), W_OK) != 0) throw refuse();
+    mode = st.st_mode & 07777;
+    if (char* real = ::realpath(FileName.c_str(), nullptr)) {
+      target_ = real;
+      std::free(real);
+    }
+  } else if (errno != ENOENT) {
+    throw refuse();
+  }
+  // Beside the target, so that the rename cannot cross file systems.
+  const size_t slash = target_.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+  std::string temp = dir + "." + base + ".XXXXXX";
+  fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd_ < 0) throw refuse();
+  temp_ = temp;
+  if (::fchmod(fd_, mode) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.c_str());
+    throw refuse();
+  }
+}
+
+TReplaceFileStream::~TReplaceFileStream() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void TReplaceFileStream::Commit() {
+  if (temp_.empty()) throw EFCreateError(FmtMsg(consts::SFCreateError, FileName()));
+  bool written = ::fsync(fd_) == 0;
+  written = ::close(fd_) == 0 && written;
+  fd_ = -1;
+  if (written && ::rename(temp_.c_str(), target_.c_str()) == 0) {
+    temp_.clear();
+    return;
+  }
+  ::unlink(temp_.c_str());
+  temp_.clear();
+  throw EFCreateError(FmtMsg(consts::SFCreateError, FileName()));
 }

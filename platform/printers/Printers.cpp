@@ -56,8 +56,8 @@ constexpr const char* kSystemPort = "CUPS";
 
 // The job under way, and a system printer kept for its device capabilities.
 struct TPrinter::Impl {
-  // A PDF job: the file it ends up as and the temporary file it is written to.
-  std::string target, temp;
+  // A PDF job: the new file that takes the target's place when the job ends well.
+  std::unique_ptr<TReplaceFileStream> output;
   std::unique_ptr<QFile> file;
   std::unique_ptr<QPdfWriter> pdf;
   std::unique_ptr<QPrinter> printer;
@@ -288,26 +288,17 @@ void TPrinter::BeginDoc() {
   QPageSize size = pageSizeOf(paperSize_, paperWidth_, paperLength_);
   std::string target = outputFile(e);
   if (!target.empty()) {
-    // Written beside its place, so that the rename into place cannot cross file systems.
-    size_t slash = target.find_last_of('/');
-    std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = (slash == std::string::npos ? std::string() : dir) + "." + base + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw EPrinter(FmtMsg(consts::SFCreateError, target));
-    // mkstemp's file is the owner's alone; the document gets the usual mode.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    d.file = std::make_unique<QFile>();
-    if (!d.file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      d.file.reset();
+    try {
+      d.output = std::make_unique<TReplaceFileStream>(target);
+    } catch (const EStreamError&) {
       throw EPrinter(FmtMsg(consts::SFCreateError, target));
     }
-    d.target = target;
-    d.temp = temp;
+    d.file = std::make_unique<QFile>();
+    if (!d.file->open(d.output->Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+      d.file.reset();
+      d.output.reset();
+      throw EPrinter(FmtMsg(consts::SFCreateError, target));
+    }
     d.pdf = std::make_unique<QPdfWriter>(d.file.get());
     d.pdf->setResolution(resolution_);
     d.pdf->setPageLayout(QPageLayout(size, qtOrientation(orientation_), QMarginsF()));
@@ -322,8 +313,7 @@ void TPrinter::BeginDoc() {
     d.pdf.reset();
     d.printer.reset();
     d.file.reset();
-    if (!d.temp.empty()) ::unlink(d.temp.c_str());
-    d.temp.clear();
+    d.output.reset();
     if (failed.empty()) throw EPrinter(consts::SInvalidPrinter);
     throw EPrinter(FmtMsg(consts::SFCreateError, failed));
   }
@@ -366,12 +356,14 @@ void TPrinter::finishJob(bool keep) {
   d.file->close();
   written = written && d.file->error() == QFileDevice::NoError;
   d.file.reset();
-  std::string temp = std::move(d.temp), target = std::move(d.target);
-  d.temp.clear();
-  d.target.clear();
-  if (keep && written && std::rename(temp.c_str(), target.c_str()) == 0) return;
-  ::unlink(temp.c_str());
-  if (keep) throw EPrinter(FmtMsg(consts::SFCreateError, target));
+  std::unique_ptr<TReplaceFileStream> output = std::move(d.output);
+  if (!keep) return;
+  try {
+    if (!written) throw EWriteError(consts::SWriteError);
+    output->Commit();
+  } catch (const EStreamError&) {
+    throw EPrinter(FmtMsg(consts::SFCreateError, output->FileName()));
+  }
 }
 
 TPrinter* Printer() {

@@ -1,9 +1,13 @@
-// Memory and file streams: growth, seeking, short transfers and file errors.
+// Memory and file streams: growth, seeking, short transfers and file errors;
+// replacing a file safely.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -197,6 +201,123 @@ TEST_F(FileStreamTest, MemoryStreamThroughFiles) {
   EXPECT_EQ(back.Bytes(), m.Bytes());
   ExpectError<EFOpenError>([&] { back.LoadFromFile(Path("none")); },
                            "Cannot open file " + Path("none"));
+}
+
+// ---------------------------------------------------------------------------
+// Replacing a file
+
+// The files of the test's folder, to see that no new file is left behind.
+std::vector<std::string> Names(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Files may grow no larger than Limit bytes while it lives, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t Limit) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit l = old_;
+    l.rlim_cur = Limit;
+    ::setrlimit(RLIMIT_FSIZE, &l);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit old_;
+  void (*previous_)(int);
+};
+
+TEST_F(FileStreamTest, ReplaceTakesThePlaceOfTheFileOnCommitOnly) {
+  Make(Path("r.rpt"), "old content");
+  std::filesystem::permissions(Path("r.rpt"), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_write |
+                                                  std::filesystem::perms::group_read);
+  {
+    TReplaceFileStream f(Path("r.rpt"));
+    EXPECT_EQ(f.FileName(), Path("r.rpt"));
+    Put(f, "new");
+    EXPECT_EQ(Bytes(Path("r.rpt")), "old content");  // not before Commit
+    f.Commit();
+  }
+  EXPECT_EQ(Bytes(Path("r.rpt")), "new");
+  EXPECT_EQ(std::filesystem::status(Path("r.rpt")).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  {
+    TReplaceFileStream f(Path("fresh.rpt"));
+    Put(f, "made");
+    f.Commit();
+  }
+  EXPECT_EQ(Bytes(Path("fresh.rpt")), "made");
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"fresh.rpt", "r.rpt"}));
+}
+
+TEST_F(FileStreamTest, ReplaceFreedWithoutCommitLeavesTheFileAndNoTrace) {
+  Make(Path("r.rpt"), "old content");
+  {
+    TReplaceFileStream f(Path("r.rpt"));
+    Put(f, "half");
+  }
+  {
+    TReplaceFileStream f(Path("none.rpt"));
+    Put(f, "half");
+  }
+  EXPECT_EQ(Bytes(Path("r.rpt")), "old content");
+  EXPECT_EQ(Names(dir_), std::vector<std::string>{"r.rpt"});
+}
+
+TEST_F(FileStreamTest, ReplaceThatRunsOutOfSpaceLeavesTheOldFile) {
+  Make(Path("r.rpt"), "old content");
+  {
+    TReplaceFileStream f(Path("r.rpt"));
+    FileSizeLimit limit(4);
+    ExpectError<EWriteError>([&] { Put(f, "longer than four"); }, "Stream write error");
+  }
+  EXPECT_EQ(Bytes(Path("r.rpt")), "old content");
+  EXPECT_EQ(Names(dir_), std::vector<std::string>{"r.rpt"});
+}
+
+TEST_F(FileStreamTest, ReplaceThroughALinkReplacesTheFileItNames) {
+  Make(Path("real.rpt"), "old");
+  std::filesystem::create_symlink(Path("real.rpt"), Path("link.rpt"));
+  {
+    TReplaceFileStream f(Path("link.rpt"));
+    Put(f, "new");
+    f.Commit();
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("link.rpt")));
+  EXPECT_EQ(Bytes(Path("real.rpt")), "new");
+}
+
+TEST_F(FileStreamTest, ReplaceRefusesWhatCannotBeReplaced) {
+  std::filesystem::create_directory(Path("sub"));
+  Make(Path("plain"), "x");
+  const std::vector<std::string> names = {Path("sub"), Path("nodir/x.rpt"), Path("plain/x.rpt")};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    ExpectError<EFCreateError>([&] { TReplaceFileStream f(name); }, "Cannot create file " + name);
+  }
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plain", "sub"}));
+}
+
+TEST_F(FileStreamTest, ReplaceInAReadOnlyFolderIsRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  std::filesystem::create_directory(Path("ro"));
+  Make(Path("ro/r.rpt"), "old");
+  std::filesystem::permissions(
+      Path("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  ExpectError<EFCreateError>([&] { TReplaceFileStream f(Path("ro/r.rpt")); },
+                             "Cannot create file " + Path("ro/r.rpt"));
+  std::filesystem::permissions(Path("ro"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(Bytes(Path("ro/r.rpt")), "old");
 }
 
 }  // namespace
