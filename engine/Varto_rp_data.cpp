@@ -1,9 +1,10 @@
 // The data side of a run: databases, tables, queries, data sources, master
 // links, groups, detail links, and the main data source with its index range.
 
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "engine/Varto_rp.h"
 #include "platform/db/DB.h"
@@ -67,10 +68,11 @@ double TextToReal(const std::string& Text) {
     if (ExpDigits == 0) return 0;
   }
   if (I != Text.size()) return 0;
-  const std::string Number = Text.substr(Start);
-  const double V = std::strtod(Number.c_str(), nullptr);
+  // from_chars reads "." whatever the C library's locale; it takes no "+".
+  const char* First = Text.data() + Start + (Text[Start] == '+');
+  double V = 0;
   // A value beyond a double would be no number to bound a range with.
-  if (V > 1.7e308 || V < -1.7e308) return 0;
+  if (std::from_chars(First, Text.data() + Text.size(), V).ec != std::errc()) return 0;
   return V;
 }
 

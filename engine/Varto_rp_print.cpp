@@ -2,8 +2,6 @@
 // the report pack's controls, and the handlers those controls call while the
 // pages are built.
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/Varto_rp.h"
@@ -28,20 +26,6 @@ TVartoQrBand* BandAt(TList* Bands, int I) {
 void Place(TControl* Ctrl, TControl* Obj, Integer Left, Integer TopInBand) {
   Ctrl->SetParent(ReportQR->CurrentBand);
   Ctrl->SetBounds(Left, TopInBand, Obj->Width(), Obj->Height());
-}
-
-// A real as the 23 characters of the library's exponent notation: sign place,
-// 15 significant digits and a four-digit exponent.
-std::string ExponentText(double V) {
-  char Buf[64];
-  std::snprintf(Buf, sizeof Buf, "%.14E", V < 0 ? -V : V);
-  const std::string S = Buf;
-  const size_t E = S.find('E');
-  const int Exponent = std::atoi(S.c_str() + E + 1);
-  char Exp[16];
-  std::snprintf(Exp, sizeof Exp, "%c%04d", Exponent < 0 ? '-' : '+',
-                Exponent < 0 ? -Exponent : Exponent);
-  return std::string(V < 0 ? "-" : " ") + S.substr(0, E) + "E" + Exp;
 }
 
 // The common settings of every printable field made for a data field.
@@ -411,9 +395,9 @@ void TVartoReportForm::QRFieldPrint(TObject* Sender, std::string& Value) {
       TDataSet* DataSet = Text->DataSource() ? Text->DataSource()->DataSet() : nullptr;
       const std::string Formula = Text->FormulaLines->Strings(0);
       if (Is<TTable>(DataSet))
-        Value = ExponentText(EvaluateTableExpression(static_cast<TTable*>(DataSet), Formula));
+        Value = RealToStr(EvaluateTableExpression(static_cast<TTable*>(DataSet), Formula));
       else if (Is<TQuery>(DataSet))
-        Value = ExponentText(EvaluateQueryExpression(static_cast<TQuery*>(DataSet), Formula));
+        Value = RealToStr(EvaluateQueryExpression(static_cast<TQuery*>(DataSet), Formula));
     }
     Format = Text->FormatText;
     const std::string Compared = Value;

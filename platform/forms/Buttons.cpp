@@ -501,7 +501,7 @@ TWidget* TBitBtn::CreateWidget() {
   TWidget* w = widgetset::Adopt(this, b);
   ApplyFontAndColor(this, w);
   QObject::connect(b, &QPushButton::clicked, b, [this, b](bool) {
-    if (widgetset::ControlOf(b) == this) Click();
+    if (widgetset::ControlOf(b) == this) GuardedCall(this, [this] { Click(); });
   });
   return w;
 }

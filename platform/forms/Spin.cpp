@@ -166,7 +166,7 @@ TWidget* TSpinEdit::CreateWidget() {
   ShowText(w);
   UpdateEdit(w);
   QObject::connect(s->edit(), &QLineEdit::textEdited, s, [this, s](const QString& t) {
-    if (widgetset::ControlOf(s) == this) SetText(FromQString(t));
+    if (widgetset::ControlOf(s) == this) GuardedCall(this, [&] { SetText(FromQString(t)); });
   });
   return w;
 }

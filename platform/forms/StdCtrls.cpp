@@ -62,11 +62,13 @@ void (*CloseParentForm)(TWinControl* Top) = nullptr;
 namespace {
 
 // Runs a handler of a native window's signal only while the window still
-// belongs to the control: a window being destroyed tells nobody.
+// belongs to the control: a window being destroyed tells nobody. A failure
+// stops at this boundary and is shown by the application, since it cannot
+// pass through the toolkit's signal dispatch.
 template <class W, class F>
 auto guarded(const W* widget, TWinControl* control, F f) {
   return [widget, control, f](auto&&... args) {
-    if (widgetset::ControlOf(widget) == control) f(std::forward<decltype(args)>(args)...);
+    if (widgetset::ControlOf(widget) == control) GuardedCall(control, [&] { f(args...); });
   };
 }
 
@@ -1219,9 +1221,17 @@ class NativeComboBox : public QComboBox {
  public:
   NativeComboBox(TComboBox* box, bool ownerDraw) : box_(box), ownerDraw_(ownerDraw) {}
   void showPopup() override {
-    // The box may fill its list just before it opens.
-    if (widgetset::ControlOf(this) == box_) box_->DropDown();
-    QComboBox::showPopup();
+    // The box may fill its list just before it opens; when that fails, the
+    // failure is shown and the list stays closed.
+    bool open = true;
+    if (widgetset::ControlOf(this) == box_) {
+      open = false;
+      GuardedCall(box_, [&] {
+        box_->DropDown();
+        open = true;
+      });
+    }
+    if (open) QComboBox::showPopup();
   }
 
  protected:

@@ -184,3 +184,16 @@ std::string DateTimeToStr(TDateTime value);
 TDateTime StrToDate(std::string_view s);
 TDateTime StrToTime(std::string_view s);
 TDateTime StrToDateTime(std::string_view s);
+
+// File names: "/" divides folders; the extension is the part from the last "."
+// of the last name on.
+// True when FileName names something that exists and is not a folder.
+bool FileExists(std::string_view FileName);
+// FileName with its extension replaced by Extension (which carries its "."), or added.
+std::string ChangeFileExt(std::string_view FileName, std::string_view Extension);
+// The folder part of FileName with its trailing "/"; empty when there is none.
+std::string ExtractFilePath(std::string_view FileName);
+
+// Ends the program at once with ExitCode: output written so far is flushed,
+// nothing else runs, no window shows afterwards.
+[[noreturn]] void Halt(int ExitCode);

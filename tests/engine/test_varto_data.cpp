@@ -15,6 +15,7 @@
 #include "platform/forms/Responder.h"
 #include "platform/qrep/QRPrev.h"
 #include "tests/support/DemoDatabase.h"
+#include "tests/support/ScopedLocale.h"
 
 namespace {
 
@@ -418,6 +419,78 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"CustNo", "x", "1002", "", "CustNo <= 1002"},
                     RangeCase{"Credit", "0", "5000.5", "", "Credit <= 5000.5"}));
 
+// A small table with one field of each kind a range converts.
+void MakeKindsTable(const std::string& DbFile) {
+  demo::Direct(DbFile,
+               "CREATE TABLE IF NOT EXISTS kinds (K INTEGER PRIMARY KEY, Flag BOOLEAN, Day DATE, "
+               "Stamp DATETIME, Clock TIME, Count WORD, Weight FLOAT, Raw BYTES)");
+  demo::Direct(DbFile,
+               "INSERT OR IGNORE INTO kinds VALUES "
+               "(1, 0, '2020-01-10', '2020-01-10 08:00:00', '08:00:00', 10, 4.5, x'01'), "
+               "(2, 1, '2020-02-10', '2020-02-10 09:30:00', '09:30:00', 20, 4.6, x'02'), "
+               "(3, 1, '2020-03-10', '2020-03-10 23:15:00', '23:15:00', 30, 4.7, x'03'), "
+               "(4, 0, '2020-04-10', '2020-04-10 12:00:00', '12:00:00', 40, 5.0, x'04')");
+}
+
+std::string DateText(Word Y, Word M, Word D) {
+  return DateToStr(EncodeDate(Y, M, D));
+}
+std::string StampText(Word Y, Word M, Word D, Word H, Word Mi) {
+  return DateTimeToStr(EncodeDate(Y, M, D) + EncodeTime(H, Mi, 0, 0));
+}
+
+struct KindRangeCase {
+  const char* Field;
+  std::string Start, End;
+  std::vector<std::string> Keys;  // the rows expected
+};
+
+class KindRange : public DataTest, public testing::WithParamInterface<KindRangeCase> {};
+
+TEST_P(KindRange, ConvertsTheBoundsByTheFieldsKind) {
+  const KindRangeCase& C = GetParam();
+  MakeKindsTable(*WinDir + "/demo.db");
+  Table("Kinds", "kinds", C.Field);
+  Source("S", "Kinds");
+  Def->MainSourceName = "S";
+  Def->PageObject->VartoIndexfieldnames = C.Field;
+  Def->PageObject->VartoRangeStart = C.Start;
+  Def->PageObject->VartoRangeEnd = C.End;
+  Band(1, 3, 0);
+  Field("K", "S", 20, 20);
+  Def->RunReport();  // an end text asked for would find no answer and fail
+  EXPECT_EQ(Texts, C.Keys) << C.Field;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindRange,
+    testing::Values(
+        KindRangeCase{"Flag", "1", "1", {"2", "3"}},
+        KindRangeCase{"Flag", "256", "256", {"1", "4"}},  // the low byte: false
+        KindRangeCase{"Day", DateText(2020, 2, 1), DateText(2020, 3, 10), {"2", "3"}},
+        KindRangeCase{"Stamp", StampText(2020, 2, 10, 9, 30), StampText(2020, 3, 10, 23, 0), {"2"}},
+        KindRangeCase{"Count", "15", "30", {"2", "3"}},
+        KindRangeCase{"Weight", " 4.6", "4.7", {"2", "3"}},
+        KindRangeCase{"Weight", "4,6", "4.7", {"1", "2", "3"}},  // not a number: 0
+        // No conversion for a time: no bound, and the end's marker is not asked.
+        KindRangeCase{"Clock", "09:30:00", "A_PARAM", {"1", "2", "4", "3"}}));
+
+TEST_F(DataTest, FloatRangeBoundsIgnoreTheCLibrarysLocale) {
+  ScopedLocale German(kGermanLocale);
+  if (!German.Ok()) GTEST_SKIP() << kGermanLocale << " is not installed";
+  MakeKindsTable(*WinDir + "/demo.db");
+  Table("Kinds", "kinds", "Weight");
+  Source("S", "Kinds");
+  Def->MainSourceName = "S";
+  Def->PageObject->VartoIndexfieldnames = "Weight";
+  Def->PageObject->VartoRangeStart = "4.6";
+  Def->PageObject->VartoRangeEnd = "4.7";
+  Band(1, 3, 0);
+  Field("K", "S", 20, 20);
+  Def->RunReport();
+  EXPECT_EQ(Texts, (std::vector<std::string>{"2", "3"}));
+}
+
 TEST_F(DataTest, IndexRangeErrorsEndTheRun) {
   struct Case {
     const char* Index;
@@ -427,12 +500,14 @@ TEST_F(DataTest, IndexRangeErrorsEndTheRun) {
   const Case Cases[] = {
       {"Company;City", "A", "Field 'Company;City' not found"},
       {"Since", "no date", "'no date' is not a valid date and time"},
+      {"Raw", "1", "Cannot access field 'Raw' as type Float"},
   };
   for (const Case& C : Cases) {
     Def->Free();
     Def = new TVartoReportForm(&Owner);
     Def->Preview = true;
-    Table("Cust", "customers", C.Index);
+    MakeKindsTable(*WinDir + "/demo.db");
+    Table("Cust", std::string(C.Index) == "Raw" ? "kinds" : "customers", C.Index);
     Source("S", "Cust");
     Def->MainSourceName = "S";
     Def->PageObject->VartoIndexfieldnames = C.Index;

@@ -13,6 +13,7 @@
 #include "platform/qrep/QRPrev.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/DemoDatabase.h"
+#include "tests/support/ScopedLocale.h"
 
 namespace {
 
@@ -356,6 +357,45 @@ TEST_F(PrintTest, DataFieldsOfEveryKind) {
             (std::vector<std::string>{std::to_string(Rows.size()), std::to_string(Sum)}));
 }
 
+TEST_F(PrintTest, DataTextsSizeOrStretchByTheirFormatLetter) {
+  struct Case {
+    const char* FieldName;
+    const char* Format;
+    bool Sized;      // printed whole, not cut at its box
+    bool Stretched;  // wrapped over several lines of its box
+  };
+  const Case Cases[] = {
+      {"Company", "", false, false},           {"Company", "Z//", true, false},
+      {"Credit", "n//#,##0.00", true, false},  {"Credit", "N//#,##0.00", false, false},
+      {"Credit", "c//0.00", true, false},      {"Credit", "C//0.00", false, false},
+      {"Since", "d//yyyy-mm-dd", true, false}, {"Since", "D//yyyy-mm-dd", false, false},
+      {"Company", "T//", true, true},          {"Company", "t//", false, false},
+  };
+  std::vector<TQRItem> Items;
+  PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
+    for (const TQRItem& Item : R->QRPages()->Pages(0)->Items())
+      if (Item.Kind == TQRItemKind::Text) Items.push_back(Item);
+    W->SetModalResult(mrOk);
+  };
+  for (const Case& C : Cases) {
+    Def->Free();
+    Def = new TVartoReportForm(&Owner);
+    Def->Preview = true;
+    Items.clear();
+    Data("Cust", "customers", "CustNo");
+    Def->MainSourceName = "CustSrc";
+    Def->PageObject->VartoIndexfieldnames = "CustNo";
+    Def->PageObject->VartoRangeStart = "1001";
+    Def->PageObject->VartoRangeEnd = "1001";
+    Band(1, 3, 0);
+    Field(C.FieldName, "CustSrc", 20, 20, C.Format)->SetWidth(12);  // narrower than any value
+    Def->RunReport();
+    ASSERT_FALSE(Items.empty()) << C.Format;
+    EXPECT_EQ(!Items[0].Clip, C.Sized) << C.FieldName << " " << C.Format;
+    EXPECT_EQ(Items.size() > 1, C.Stretched) << C.FieldName << " " << C.Format;
+  }
+}
+
 TEST_F(PrintTest, AnAggregateNamedWithoutParenthesesNeedsItsField) {
   Data("Cust", "customers");
   Band(1, 3, 0);
@@ -382,11 +422,53 @@ TEST_F(PrintTest, CalculatedFieldPrintsItsFormula) {
   const std::vector<std::string> Detail = TextsOf("Band1");
   ASSERT_GE(Detail.size(), 5u);
   EXPECT_EQ(Detail[0], " 1.23450000000000E+0003");
-  EXPECT_EQ(Detail[1], FormatValue(std::to_string(Rows[0][0].toDouble() / 2), "N//0.00"));
+  EXPECT_EQ(Detail[1], FormatValue(FloatToStr(Rows[0][0].toDouble() / 2), "N//0.00"));
   EXPECT_EQ(Detail[2], "-5.00000000000000E-0001");
   EXPECT_EQ(Detail[3], " 1.23450000000000E+0003");
   // The repeated value is not printed again.
-  EXPECT_EQ(Detail[4], FormatValue(std::to_string(Rows[1][0].toDouble() / 2), "N//0.00"));
+  EXPECT_EQ(Detail[4], FormatValue(FloatToStr(Rows[1][0].toDouble() / 2), "N//0.00"));
+}
+
+TEST_F(PrintTest, FormulaResultsPrintAsTwentyThreeCharacters) {
+  struct Case {
+    const char* Formula;
+    const char* Printed;
+  };
+  const Case Cases[] = {
+      {"[CustNo]*0", " 0.00000000000000E+0000"},
+      {"-[CustNo]*0", " 0.00000000000000E+0000"},                  // a negative zero has no sign
+      {"[CustNo]*0+1000000000000005", " 1.00000000000001E+0015"},  // a 5 raises the digit
+      {"[CustNo]*0-1000000000000005", "-1.00000000000001E+0015"},
+      {"[CustNo]*0+0.000125", " 1.25000000000000E-0004"},
+  };
+  Data("Cust", "customers", "CustNo");
+  Def->MainSourceName = "CustSrc";
+  Band(1, 3, 0);
+  Integer Left = 0;
+  for (const Case& C : Cases) {
+    Field("#CALC", "CustSrc", Left, 20)->VartoFormula->Add(C.Formula);
+    Left += 150;
+  }
+  Def->RunReport();
+  const std::vector<std::string> Detail = TextsOf("Band1");
+  ASSERT_GE(Detail.size(), std::size(Cases));
+  for (size_t I = 0; I < std::size(Cases); ++I)
+    EXPECT_EQ(Detail[I], Cases[I].Printed) << Cases[I].Formula;
+}
+
+TEST_F(PrintTest, NumbersIgnoreTheCLibrarysLocale) {
+  ScopedLocale German(kGermanLocale);
+  if (!German.Ok()) GTEST_SKIP() << kGermanLocale << " is not installed";
+  Data("Cust", "customers", "CustNo");
+  Def->MainSourceName = "CustSrc";
+  Band(1, 3, 0);
+  Field("#CALC", "CustSrc", 20, 20)->VartoFormula->Add("[CustNo]*0+3000.5");
+  Field("#CALC", "CustSrc", 200, 20, "N//0.00")->VartoFormula->Add("[CustNo]*0+3000.5");
+  Def->RunReport();
+  const std::vector<std::string> Detail = TextsOf("Band1");
+  ASSERT_GE(Detail.size(), 2u);
+  EXPECT_EQ(Detail[0], " 3.00050000000000E+0003");
+  EXPECT_EQ(Detail[1], "3000.50");
 }
 
 TEST_F(PrintTest, MemoTokensTakeEachRecordsValue) {

@@ -504,6 +504,36 @@ TEST_F(Window, ComboBoxDropDownRunsBeforeTheListOpensSoItCanFillIt) {
   c->SetDroppedDown(false);
 }
 
+// What the application's error display was asked to show.
+std::vector<std::string> gShown;
+void recordShown(TObject*) {
+  try {
+    throw;
+  } catch (const Exception& e) {
+    gShown.push_back(e.Message());
+  }
+}
+
+TEST_F(Window, AFailingHandlerCalledByTheToolkitIsShownAndGoesNoFurther) {
+  auto* box = add<TComboBox>(10, 10, 150, 24);
+  auto* edit = add<TEdit>(10, 40, 150, 24);
+  auto* button = add<TButton>(10, 70, 80, 24);
+  box->OnDropDown = [](TObject*) { throw Exception("Alias 'NOPE' not found"); };
+  edit->OnChange = [](TObject*) { throw Exception("not a number"); };
+  button->OnClick = [](TObject*) { throw Exception("the report cannot run"); };
+  show();
+  widgetset::QtWidget(top)->show();
+  auto saved = ExceptionHandler;
+  ExceptionHandler = &recordShown;
+  gShown.clear();
+  box->SetDroppedDown(true);
+  EXPECT_FALSE(native<QComboBox>(box)->view()->isVisible());
+  native<QLineEdit>(edit)->insert("x");  // as typed
+  QTest::mouseClick(native<QPushButton>(button), Qt::LeftButton);
+  ExceptionHandler = saved;
+  EXPECT_EQ(gShown, (Strings{"Alias 'NOPE' not found", "not a number", "the report cannot run"}));
+}
+
 TEST_F(Window, ComboBoxChoiceByTheUserSetsTextAndFiresOnChange) {
   auto* c = add<TComboBox>(10, 10, 150, 24);
   c->SetStyle(csDropDownList);

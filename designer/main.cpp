@@ -1,0 +1,18 @@
+// varto: the report designer. No command-line arguments are read.
+
+#include "designer/F_mdi.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Forms.h"
+#include "platform/system/System.h"
+
+int main() {
+  InstallSystemServices();
+  InitDialogs();
+  Application->Initialize();
+  Application->SetTitle("Varto");
+  Application->SetHelpFile("Varto.hlp");
+  // The frame's creation ends the program when an earlier instance runs.
+  Application->CreateForm(Frm_Mdi);
+  Application->Run();
+  return 0;
+}
