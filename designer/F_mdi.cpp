@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "designer/F_report.h"
+#include "designer/Zzcolbox.h"
 #include "engine/Varto.h"
 #include "engine/Varto_rp.h"
 #include "platform/classes/IniFiles.h"
@@ -206,6 +207,7 @@ void TFrm_Mdi::ReadFormDescription() {
 void RegisterDesignerClasses() {
   RegisterControlClasses();
   RegisterClass(TVartoReport::StaticClass());
+  RegisterClass(TColorBox::StaticClass());
 }
 
 // ---------------------------------------------------------------------------

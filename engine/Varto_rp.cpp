@@ -12,12 +12,12 @@
 
 namespace {
 
-// The owner of every read-side report object is the host form; another owner
-// fails with the invalid-cast error before the object registers.
-TVartoReportForm* HostOf(TComponent* Owner) {
-  auto* Form = As<TVartoReportForm>(Owner);
-  if (!Form) throw EInvalidCast(consts::SInvalidCast);
-  return Form;
+// The owner of every report object is a form holding a report definition;
+// another owner fails with the invalid-cast error before the object registers.
+TReportHost* HostOf(TComponent* Owner) {
+  auto* Host = dynamic_cast<TReportHost*>(Owner);
+  if (!Host || !dynamic_cast<TForm*>(Owner)) throw EInvalidCast(consts::SInvalidCast);
+  return Host;
 }
 
 void Register(TComponent* Owner, TObject* Obj) {
@@ -27,8 +27,8 @@ void Register(TComponent* Owner, TObject* Obj) {
 // Objects freed with their form have lost their parent already and leave the list alone.
 void Unregister(TControl* Obj) {
   if (Obj->HasState(csDestroying) || !Obj->Parent()) return;
-  auto* Form = dynamic_cast<TVartoReportForm*>(Obj->Owner());
-  if (Form && !Form->Destroying) RemoveFromObjectList(Form->ObjectList, Obj);
+  auto* Host = dynamic_cast<TReportHost*>(Obj->Owner());
+  if (Host && !Host->Destroying) RemoveFromObjectList(Host->ObjectList, Obj);
 }
 
 }  // namespace
@@ -44,12 +44,14 @@ const TClassInfo& TVartoLabel::StaticClass() {
       &TLabel::StaticClass(),
       nullptr,
       {
+          P::Ord<&C::StoredTransparent, &C::SetTransparent>("Transparent", types::Boolean,
+                                                            {.Default = false}),
           P::Obj<&C::VartoFormula, &C::SetVartoFormula>("VartoFormula", types::TStrings),
           P::Ord<&C::VartoAlignToBand, &C::VartoAlignToBand>("VartoAlignToBand", types::Boolean),
           P::Ord<&C::VartoBorder, &C::VartoBorder>("VartoBorder", types::Boolean),
           P::Ord<&C::VartoColBorder, &C::VartoColBorder>("VartoColBorder", types::Longint),
           P::Ord<&C::Vartothick, &C::Vartothick>("Vartothick", types::Integer),
-          P::Ord<&C::VartoTransparent, &C::VartoTransparent>("VartoTransparent", types::Boolean),
+          P::Ord<&C::VartoTransparent, &C::SetVartoTransparent>("VartoTransparent", types::Boolean),
           P::Ord<&C::VartoNotVisible, &C::VartoNotVisible>("VartoNotVisible", types::Boolean),
           P::Ord<&C::VartoNoRepeat, &C::VartoNoRepeat>("VartoNoRepeat", types::Boolean),
           P::Str<&C::VartoFormat, &C::VartoFormat>("VartoFormat"),
@@ -75,6 +77,11 @@ TVartoLabel::TVartoLabel(TComponent* AOwner) : TLabel(AOwner), VartoFormula(null
 
 TVartoLabel::~TVartoLabel() {
   FreeAndNil(VartoFormula);
+}
+
+void TVartoLabel::SetVartoTransparent(bool v) {
+  VartoTransparent = v;
+  SetTransparent(v);
 }
 
 void TVartoLabel::BeforeDestruction() {
@@ -207,6 +214,16 @@ const TClassInfo& TVartoLine::StaticClass() {
 
 TVartoLine::TVartoLine(TComponent* AOwner) : TVartoShape(AOwner) {
   SetUpShape(this, 1);
+  TNotifyEvent Changed = Pen()->OnChange;
+  Pen()->OnChange = [this, Changed](TObject* Sender) {
+    if (Changed) Changed(Sender);
+    SetBounds(Left(), Top(), Width(), Height());
+  };
+}
+
+void TVartoLine::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+  (void)AHeight;
+  TVartoShape::SetBounds(ALeft, ATop, AWidth, Integer(Pen()->Width()));
 }
 
 const TClassInfo& TVartoImage::StaticClass() {
@@ -259,7 +276,7 @@ const TClassInfo& TVartoBand::StaticClass() {
 }
 
 TVartoBand::TVartoBand(TComponent* AOwner) : TPanel(AOwner) {
-  TVartoReportForm* Form = HostOf(AOwner);
+  HostOf(AOwner);
   SetVisible(false);
   SetAlignment(taLeftJustify);
   SetBevelInner(bvRaised);
@@ -269,7 +286,7 @@ TVartoBand::TVartoBand(TComponent* AOwner) : TPanel(AOwner) {
   SetColor(clBtnFace);
   SetHeight(15);
   SetLeft(0);
-  SetWidth(Integer(Form->HorzScrollBar()->Range() + 2000));
+  SetWidth(Integer(static_cast<TForm*>(AOwner)->HorzScrollBar()->Range() + 2000));
   Font()->SetColor(TColor(0xFF0000));
   Font()->SetName("Arial");
   Font()->SetSize(8);

@@ -17,10 +17,28 @@ inline constexpr const char* SUnknownObjectType = "Report file %s holds an unkno
 
 class TVartoReportForm;
 
+// What a form that holds a report definition offers its report objects: the
+// engine's host form and the designer's design window are both one.
+class TReportHost {
+ public:
+  virtual ~TReportHost() = default;
+  // The report objects in file order; absent while there is none. The objects
+  // add and remove themselves.
+  TList* ObjectList = nullptr;
+  // Objects freed while it is set leave ObjectList alone.
+  bool Destroying = false;
+};
+
 // ---------------------------------------------------------------------------
-// Report objects. Each is created hidden by the reader with the host form as
-// owner and registers in the form's ObjectList; one freed on its own leaves
-// the list again, while those freed with their form leave it untouched.
+// Report objects: one declaration of their classes, published properties in
+// stream order and construction values, for every side. The engine's reader
+// creates them as they are; the designer derives its own from them to paint
+// and select them, and so stores and reads exactly the same bytes.
+//
+// The owner must be a form that is a TReportHost (EInvalidCast otherwise,
+// before the object registers). Each object is created hidden and registers
+// at the end of its form's ObjectList; one freed on its own leaves the list
+// again, while those freed with their form leave it untouched.
 
 class TVartoLabel : public TLabel {
   VARTO_CLASS(TVartoLabel)
@@ -41,6 +59,10 @@ class TVartoLabel : public TLabel {
   Integer VartoReset = 0;
   TShapeType VartoShape = stRectangle;
   void SetVartoFormula(TStringList* Value) { VartoFormula->Assign(Value); }
+  // The platform's Transparent follows the stored switch whenever it is set,
+  // and the stored Transparent is always the switch, painted or not.
+  void SetVartoTransparent(bool v);
+  bool StoredTransparent() const { return VartoTransparent; }
 };
 
 class TxVartoLabel : public TVartoLabel {
@@ -94,10 +116,12 @@ class TVartoRectangle : public TVartoShape {
   explicit TVartoRectangle(TComponent* AOwner);
 };
 
+// A line is always as high as its pen is wide.
 class TVartoLine : public TVartoShape {
   VARTO_CLASS(TVartoLine)
  public:
   explicit TVartoLine(TComponent* AOwner);
+  void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 };
 
 class TVartoImage : public TImage {
@@ -170,17 +194,13 @@ class TxVartoDataBase : public TVartoDataBase {
 // ---------------------------------------------------------------------------
 
 // The hidden form that holds one loaded report during a run. Never shown.
-class TVartoReportForm : public TForm {
+// Its Destroying flag is never set.
+class TVartoReportForm : public TForm, public TReportHost {
   VARTO_CLASS(TVartoReportForm)
  public:
   explicit TVartoReportForm(TComponent* AOwner);
   ~TVartoReportForm() override;
 
-  // The report objects in file order; absent while there is none. The objects
-  // add and remove themselves.
-  TList* ObjectList = nullptr;
-  // Objects freed while it is set leave ObjectList alone; this form never sets it.
-  bool Destroying = false;
   std::string MainSourceName;
   TVartoQuickReport* PageObject = nullptr;
   bool Preview = false;

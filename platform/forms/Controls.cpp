@@ -260,11 +260,15 @@ bool TControl::Showing() const {
 }
 
 void TControl::Invalidate() {
+  const Integer m = ParentPaintMargin();
   if (auto* w = dynamic_cast<TWinControl*>(this)) {
     if (w->widget_) widgetset::InvalidateAll(w->widget_);
-  } else if (parent_ && parent_->widget_ && visible_) {
-    widgetset::Invalidate(parent_->widget_, left_, top_, width_, height_);
+    if (m <= 0 || !parent_ || !parent_->widget_) return;
+  } else if (!parent_ || !parent_->widget_ || !visible_) {
+    return;
   }
+  widgetset::Invalidate(parent_->widget_, Integer(left_ - m), Integer(top_ - m),
+                        Integer(width_ + 2 * m), Integer(height_ + 2 * m));
 }
 
 void TControl::Repaint() {
@@ -831,10 +835,29 @@ void TWinControl::WMEraseBkgnd(TMessage& Message) {
   Message.Result = 1;
 }
 
+namespace {
+bool paintPending(const TControl* c, Integer m) {
+  return widgetset::PaintPending(Integer(c->Left() - m), Integer(c->Top() - m),
+                                 Integer(c->Width() + 2 * m), Integer(c->Height() + 2 * m));
+}
+
+void paintOnParent(TControl* c) {
+  TCanvas canvas;
+  widgetset::BindPaintCanvas(&canvas);
+  try {
+    c->PaintOnParent(&canvas);
+  } catch (...) {
+    widgetset::UnbindCanvas(&canvas);
+    throw;
+  }
+  widgetset::UnbindCanvas(&canvas);
+}
+}  // namespace
+
 void TWinControl::PaintControls() {
   for (TControl* c : controls_) {
-    if (!c->Visible() || !widgetset::PaintPending(c->Left(), c->Top(), c->Width(), c->Height()))
-      continue;
+    const Integer m = c->ParentPaintMargin();
+    if (!c->Visible() || !paintPending(c, m)) continue;
     widgetset::PushPaintOrigin(c->Left(), c->Top(), c->Width(), c->Height());
     try {
       c->Perform(WM_PAINT, 0, 0);
@@ -843,6 +866,12 @@ void TWinControl::PaintControls() {
       throw;
     }
     widgetset::PopPaintOrigin();
+    if (m > 0) paintOnParent(c);
+  }
+  // What windowed children draw around themselves lies beneath all of them.
+  for (TControl* c : winControls_) {
+    const Integer m = c->ParentPaintMargin();
+    if (m > 0 && c->Visible() && paintPending(c, m)) paintOnParent(c);
   }
 }
 

@@ -207,8 +207,16 @@ class TControl : public TComponent {
   void SetVisible(bool v);
   // Shown on the screen: visible, and so is every parent up to a shown top-level window.
   virtual bool Showing() const;
-  // Asks for the control to be painted again (soon, or at once for Repaint).
+  // Asks for the control to be painted again (soon, or at once for Repaint),
+  // with what it draws around itself on its parent.
   void Invalidate();
+  // How far a control draws beyond its rectangle on its parent's window
+  // (borders, tints), on every side; 0 for most.
+  virtual Integer ParentPaintMargin() const { return 0; }
+  // Draws on the parent's window, in the parent's client coordinates and
+  // unclipped by the control's rectangle; called while the parent paints,
+  // right after the control itself, for controls with a margin.
+  virtual void PaintOnParent(TCanvas* ParentCanvas) { (void)ParentCanvas; }
   void Repaint();
 
   // Set only by design tools; streamed as "IsControl".

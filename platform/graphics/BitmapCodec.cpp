@@ -44,21 +44,26 @@ struct Channel {
   }
 };
 
-// Decodes the runs of a compressed file into palette indices; runs that leave
-// the image are cut, a file that ends early leaves the rest at index 0.
+// Decodes the runs of a compressed file into palette indices. The column
+// never passes the row's end, so no run, however long or many, writes outside
+// the image: pixels beyond the row are dropped. A file that ends early leaves
+// the rest at index 0.
 void decodeRle(const uint8_t* p, const uint8_t* end, int bits, int width, int height,
                std::vector<uint8_t>& indices) {
   int x = 0, y = 0;  // y counts from the bottom row
-  auto put = [&](uint8_t index) {
-    if (x < width && y < height) indices[size_t(y) * width + x] = index;
-    ++x;
+  // Puts the first `count` pixels of a run that are still inside the row.
+  auto run = [&](int count, auto&& pixel) {
+    const int n = std::min(count, width - x);
+    if (y < height)
+      for (int i = 0; i < n; ++i) indices[size_t(y) * width + x + i] = pixel(i);
+    x += n;
   };
   while (end - p >= 2 && y < height) {
     uint8_t count = p[0], value = p[1];
     p += 2;
     if (count) {
-      for (int i = 0; i < count; ++i)
-        put(bits == 8 ? value : uint8_t(i % 2 ? value & 0x0F : value >> 4));
+      run(count,
+          [&](int i) { return bits == 8 ? value : uint8_t(i % 2 ? value & 0x0F : value >> 4); });
       continue;
     }
     if (value == 0) {  // end of line
@@ -68,15 +73,16 @@ void decodeRle(const uint8_t* p, const uint8_t* end, int bits, int width, int he
       break;
     } else if (value == 2) {  // delta
       if (end - p < 2) break;
-      x += p[0];
+      x = std::min(x + p[0], width);
       y += p[1];
       p += 2;
     } else {  // absolute run of `value` pixels, padded to a word
       size_t bytes = bits == 8 ? value : (size_t(value) + 1) / 2;
       size_t padded = (bytes + 1) & ~size_t(1);
       if (size_t(end - p) < bytes) break;
-      for (int i = 0; i < value; ++i)
-        put(bits == 8 ? p[i] : uint8_t(i % 2 ? p[i / 2] & 0x0F : p[i / 2] >> 4));
+      run(value, [&](int i) {
+        return bits == 8 ? p[i] : uint8_t(i % 2 ? p[i / 2] & 0x0F : p[i / 2] >> 4);
+      });
       p += std::min(padded, size_t(end - p));
     }
   }

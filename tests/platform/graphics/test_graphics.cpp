@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/classes/Streaming.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 
 namespace {
@@ -45,6 +46,48 @@ void loadBitmap(TBitmap& b, const std::string& bytes) {
   m.WriteBuffer(bytes.data(), int64_t(bytes.size()));
   m.SetPosition(0);
   b.LoadFromStream(&m);
+}
+
+// A run-length encoded file (8 or 4 bits) with the colours black, red, green
+// and blue, and the given runs.
+std::string makeRleBmp(int32_t width, int32_t height, uint16_t bits, const std::string& runs) {
+  const uint32_t table = 4 * 4;
+  std::string s = "BM";
+  put32(s, 54 + table + uint32_t(runs.size()));
+  put32(s, 0);
+  put32(s, 54 + table);
+  put32(s, 40);
+  put32(s, uint32_t(width));
+  put32(s, uint32_t(height));
+  put16(s, 1);
+  put16(s, bits);
+  put32(s, bits == 8 ? 1 : 2);
+  put32(s, uint32_t(runs.size()));
+  put32(s, 2835);
+  put32(s, 2835);
+  put32(s, 4);
+  put32(s, 0);
+  s += std::string(
+      "\0\0\0\0"
+      "\0\0\xFF\0"
+      "\0\xFF\0\0"
+      "\xFF\0\0\0",
+      table);
+  return s + runs;
+}
+
+// The pixels of a bitmap row by row from the top, one letter a colour:
+// k black, r red, g green, b blue.
+std::string pixelLetters(TBitmap& b) {
+  std::string out;
+  for (int y = 0; y < b.Height(); ++y) {
+    if (y) out += '/';
+    for (int x = 0; x < b.Width(); ++x) {
+      TColor c = b.Canvas()->Pixels(x, y);
+      out += c == clBlack ? 'k' : c == clRed ? 'r' : c == clLime ? 'g' : c == clBlue ? 'b' : '?';
+    }
+  }
+  return out;
 }
 
 TEST(Font, NewFontAndSizeHeightConversionAt96Dpi) {
@@ -159,6 +202,40 @@ TEST(Bitmap, BadFilesRaiseAndLeaveTheBitmapAsItWas) {
     }
     EXPECT_EQ(b.Width(), 1);
   }
+}
+
+TEST(Bitmap, RunLengthFilesNeverWriteOutsideTheImage) {
+  struct Case {
+    const char* what;
+    uint16_t bits;
+    std::string runs;
+    const char* pixels;  // 4 x 2, top row first
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"runs, end of line, end of bitmap", 8, "\x02\x01\x00\x00\x03\x02\x00\x01"s, "gggk/rrkk"},
+      {"a run longer than its row stays in it", 8, "\xFF\x03\x01\x01\x00\x00\x01\x02"s,
+       "gkkk/bbbb"},
+      {"a delta past the row's end", 8, "\x00\x02\xFF\x00\x02\x01\x00\x00\x01\x03"s, "bkkk/kkkk"},
+      {"an absolute run past the row's end", 8,
+       "\x00\x03\x02\x02\x02\x00"
+       "\x00\x03\x01\x03\x01\x00"
+       "\x00\x00\x01\x03"s,
+       "bkkk/gggr"},
+      {"four bits, a run and an absolute run", 4, "\x03\x12\x00\x00\x00\x04\x31\x20"s, "brgk/rgrk"},
+  };
+  for (const Case& c : cases) {
+    TBitmap b;
+    loadBitmap(b, makeRleBmp(4, 2, c.bits, c.runs));
+    EXPECT_EQ(pixelLetters(b), c.pixels) << c.what;
+  }
+  // Millions of runs that never end their row once ran the column counter
+  // past the largest integer and wrote far before the image.
+  std::string runs;
+  for (int i = 0; i < 8'500'000; ++i) runs += "\xFF\x03"s;
+  TBitmap b;
+  loadBitmap(b, makeRleBmp(4, 1, 8, runs));
+  EXPECT_EQ(pixelLetters(b), "bbbb");
 }
 
 TEST(Bitmap, FilesRoundTripAndAMissingFileRaises) {
