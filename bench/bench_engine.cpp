@@ -10,6 +10,19 @@
 //   build/bench/bench_engine orders [WINDIR]
 //
 // WINDIR keeps the demo databases between runs; a new temporary folder when left out.
+//
+// With "list" it runs a list of the first RECORDS items (five fields a line,
+// a page header, a footer with the page number) into a PDF, as
+// varto-run --print does; the PDF stays in WINDIR as list.pdf:
+//
+//   build/bench/bench_engine list [RECORDS] [WINDIR]
+//
+// "labels" reads a report of COUNT labels and frees it; "memo" runs a report
+// whose one memo holds LINES lines, and then one word of WORD letters, to
+// stored pages:
+//
+//   build/bench/bench_engine labels [COUNT]
+//   build/bench/bench_engine memo [LINES] [WORD]
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -124,12 +137,14 @@ void WriteOrderItems(const std::string& Path) {
   SaveReport(L.Def, Path);
 }
 
-int RunOrders(const std::string& GivenDir) {
+// A folder holding the large demo database and a win.ini whose default
+// printer is a PDF file in it; the services read it from then on.
+std::string PrepareDemo(const std::string& GivenDir, const std::string& Pdf) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each stage's line as it ends
   std::string Dir = GivenDir;
   if (Dir.empty()) {
     char Tmpl[] = "/tmp/varto-bench-orders-XXXXXX";
-    if (!mkdtemp(Tmpl)) return 1;
+    if (!mkdtemp(Tmpl)) return {};
     Dir = Tmpl;
   }
   Dir = std::filesystem::absolute(Dir).string();
@@ -142,33 +157,64 @@ int RunOrders(const std::string& GivenDir) {
   const std::string Make = "python3 '" + Script + "' --large --windir '" + Dir + "'";
   if (std::system(Make.c_str()) != 0) {
     std::fprintf(stderr, "bench_engine: %s failed\n", Make.c_str());
-    return 1;
+    return {};
   }
   const double MakeMs = Ms(T0);
-  const std::string Pdf = Dir + "/out.pdf";
   {
     std::FILE* Ini = std::fopen((Dir + "/win.ini").c_str(), "w");
-    if (!Ini) return 1;
-    std::fprintf(Ini, "[windows]\ndevice=PDF,pdf,%s\n", Pdf.c_str());
+    if (!Ini) return {};
+    std::fprintf(Ini, "[windows]\ndevice=PDF,pdf,%s/%s\n", Dir.c_str(), Pdf.c_str());
     std::fclose(Ini);
   }
   setenv("VARTO_WINDIR", Dir.c_str(), 1);
   InstallSystemServices();
   Application->Initialize();
-  const std::string Path = Dir + "/order-items.rpt";
-  WriteOrderItems(Path);
   std::printf("demo database ready in %.1f ms; peak memory %ld KB\n", MakeMs, PeakKb());
+  return Dir;
+}
 
+// Reads the report file into a host form and frees it; the objects read.
+int ReadAndFree(const std::string& Path, double& ReadMs, double& FreeMs) {
   TComponent Owner(nullptr);
-  int Pages = 0;
-  PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
+  auto T0 = Clock::now();
+  auto* Host = new TVartoReportForm(&Owner);
+  Host->LoadReport(Path);
+  ReadMs = Ms(T0);
+  const int Read = Host->ObjectList ? Host->ObjectList->Count() : 0;
+  T0 = Clock::now();
+  Host->Free();
+  FreeMs = Ms(T0);
+  return Read;
+}
+
+// A report of the file at Path whose preview only counts its pages into Pages.
+TVartoReport* CountingReport(TComponent* Owner, const std::string& Path, int& Pages) {
+  PreviewWindowHook = [&Pages](TQuickReport* R, TQRPreview* W) {
     Pages = R->QRPages()->PageCount();
     W->SetModalResult(mrOk);
   };
-  auto* Report = new TVartoReport(&Owner);
+  auto* Report = new TVartoReport(Owner);
   Report->SetFilename(Path);
+  return Report;
+}
+
+long long FileBytes(const std::string& Path) {
+  return std::filesystem::exists(Path) ? static_cast<long long>(std::filesystem::file_size(Path))
+                                       : -1;
+}
+
+int RunOrders(const std::string& GivenDir) {
+  const std::string Dir = PrepareDemo(GivenDir, "out.pdf");
+  if (Dir.empty()) return 1;
+  const std::string Pdf = Dir + "/out.pdf";
+  const std::string Path = Dir + "/order-items.rpt";
+  WriteOrderItems(Path);
+
+  TComponent Owner(nullptr);
+  int Pages = 0;
+  auto* Report = CountingReport(&Owner, Path, Pages);
   Report->SetPreview(true);
-  T0 = Clock::now();
+  auto T0 = Clock::now();
   int Code = Report->Execute();
   double Sec = Ms(T0) / 1000;
   std::printf(
@@ -184,18 +230,132 @@ int RunOrders(const std::string& GivenDir) {
   T0 = Clock::now();
   Code = Report->Execute();
   Sec = Ms(T0) / 1000;
-  const long long PdfBytes =
-      std::filesystem::exists(Pdf) ? static_cast<long long>(std::filesystem::file_size(Pdf)) : -1;
+  const long long PdfBytes = FileBytes(Pdf);
   std::printf("PDF: %lld items in %.2f s, %.0f records/s, %lld bytes; peak memory %ld KB\n",
               LargeItems, Sec, LargeItems / Sec, PdfBytes, PeakKb());
   if (GivenDir.empty()) std::filesystem::remove_all(Dir);
   return Code == 0 && PdfBytes > 0 ? 0 : 1;
 }
 
+// Five fields a line under a page header, the page number in the footer.
+void WriteList(const std::string& Path, long Records) {
+  TComponent Owner(nullptr);
+  TLayout L(&Owner);
+  L.Def->PageObject->SetReportTitle("Item list");
+  L.Def->PageObject->SetPaperSize(qrpA4);
+  L.Def->PageObject->SetShowProgress(false);
+  L.Def->MainSourceName = "ItemSource";
+  L.Query("Items",
+          {"SELECT i.OrderNo, i.ItemNo, p.Name, i.Qty, p.Price",
+           "FROM items i JOIN products p ON p.ProdNo = i.ProdNo",
+           "ORDER BY i.OrderNo, i.ItemNo LIMIT " + std::to_string(Records)},
+          "DEMOLARGE");
+  L.Source("ItemSource", "Items");
+  L.Band(1, 1, 0);  // page header
+  L.Label("Order", 20, 18, 80, true);
+  L.Label("Item", 110, 18, 60, true);
+  L.Label("Product", 180, 18, 200, true);
+  L.Label("Qty", 390, 18, 60, true);
+  L.Label("Price", 460, 18, 100, true);
+  L.Band(2, 3, 45);  // detail
+  L.Field("OrderNo", "ItemSource", 20, 62, 80, "N//0");
+  L.Field("ItemNo", "ItemSource", 110, 62, 60, "N//0");
+  L.Field("Name", "ItemSource", 180, 62, 200);
+  L.Field("Qty", "ItemSource", 390, 62, 60, "N//0");
+  L.Field("Price", "ItemSource", 460, 62, 100, "N//#,##0.00");
+  L.Band(3, 4, 85);  // page footer
+  L.Label("Page", 250, 102, 40);
+  L.Field("#PAGENUMBER", "", 295, 102, 60);
+  SaveReport(L.Def, Path);
+}
+
+int RunList(long Records, const std::string& GivenDir) {
+  const std::string Dir = PrepareDemo(GivenDir, "list.pdf");
+  if (Dir.empty()) return 1;
+  const std::string Pdf = Dir + "/list.pdf";
+  const std::string Path = Dir + "/list.rpt";
+  WriteList(Path, Records);
+  std::filesystem::remove(Pdf);
+  TComponent Owner(nullptr);
+  auto* Report = new TVartoReport(&Owner);
+  Report->SetFilename(Path);
+  Report->SetPreview(false);
+  const auto T0 = Clock::now();
+  const int Code = Report->Execute();
+  const double Sec = Ms(T0) / 1000;
+  const long long PdfBytes = FileBytes(Pdf);
+  std::printf(
+      "list into PDF: %ld records in %.2f s, %.0f records/s, %lld bytes; peak memory %ld KB\n",
+      Records, Sec, Records / Sec, PdfBytes, PeakKb());
+  if (GivenDir.empty()) std::filesystem::remove_all(Dir);
+  return Code == 0 && PdfBytes > 0 ? 0 : 1;
+}
+
+// A fresh temporary Windows directory for the runs that need no data.
+std::string PrepareEmpty() {
+  char Tmpl[] = "/tmp/varto-bench-engine-XXXXXX";
+  if (!mkdtemp(Tmpl)) return {};
+  setenv("VARTO_WINDIR", Tmpl, 1);
+  InstallSystemServices();
+  Application->Initialize();
+  return Tmpl;
+}
+
+int RunLabels(int Count) {
+  const std::string Dir = PrepareEmpty();
+  if (Dir.empty()) return 1;
+  const std::string Path = Dir + "/labels.rpt";
+  {
+    TComponent Owner(nullptr);
+    TLayout L(&Owner);
+    L.Band(1, 3, 0);
+    for (int I = 0; I < Count; ++I)
+      L.Label("Label " + std::to_string(I), I % 600, 20 + I % 3000, 100);
+    SaveReport(L.Def, Path);
+  }
+  double ReadMs = 0, FreeMs = 0;
+  const int Read = ReadAndFree(Path, ReadMs, FreeMs);
+  std::printf("%d objects: read %.1f ms, free %.1f ms\n", Read, ReadMs, FreeMs);
+  std::filesystem::remove_all(Dir);
+  return Read == Count + 1 ? 0 : 1;
+}
+
+int RunMemo(int Lines, int Word) {
+  const std::string Dir = PrepareEmpty();
+  if (Dir.empty()) return 1;
+  const std::string Path = Dir + "/memo.rpt";
+  {
+    TComponent Owner(nullptr);
+    TLayout L(&Owner);
+    L.Def->PageObject->SetShowProgress(false);
+    L.Band(1, 3, 0);
+    auto* M = L.Place<TxVartoMemo>(20, 20, 300, 40);
+    for (int I = 0; I < Lines; ++I)
+      M->Lines()->Add("Line " + std::to_string(I) + " of a memo that wraps over its width");
+    if (Word > 0) M->Lines()->Add(std::string(size_t(Word), 'W'));
+    SaveReport(L.Def, Path);
+  }
+  TComponent Owner(nullptr);
+  int Pages = 0;
+  auto* Report = CountingReport(&Owner, Path, Pages);
+  const auto T0 = Clock::now();
+  const int Code = Report->Execute();
+  std::printf("memo of %d lines and a word of %d letters: %d page(s) in %.1f ms\n", Lines, Word,
+              Pages, Ms(T0));
+  std::filesystem::remove_all(Dir);
+  return Code == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "orders") return RunOrders(argc > 2 ? argv[2] : "");
+  const std::string Mode = argc > 1 ? argv[1] : "";
+  if (Mode == "orders") return RunOrders(argc > 2 ? argv[2] : "");
+  if (Mode == "list")
+    return RunList(argc > 2 ? std::atol(argv[2]) : 100000, argc > 3 ? argv[3] : "");
+  if (Mode == "labels") return RunLabels(argc > 2 ? std::atoi(argv[2]) : 32766);
+  if (Mode == "memo")
+    return RunMemo(argc > 2 ? std::atoi(argv[2]) : 20000, argc > 3 ? std::atoi(argv[3]) : 0);
   const int Objects = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int Bands = argc > 2 ? std::atoi(argv[2]) : 1000;
   char Tmpl[] = "/tmp/varto-bench-engine-XXXXXX";
@@ -209,25 +369,13 @@ int main(int argc, char** argv) {
   WriteReport(Path, Objects, Bands);
   const double WriteMs = Ms(T0);
 
-  // Reading alone, into a host form.
+  double ReadMs = 0, FreeMs = 0;
+  const int Read = ReadAndFree(Path, ReadMs, FreeMs);
   TComponent Owner(nullptr);
-  T0 = Clock::now();
-  auto* Host = new TVartoReportForm(&Owner);
-  Host->LoadReport(Path);
-  const double ReadMs = Ms(T0);
-  const int Read = Host->ObjectList ? Host->ObjectList->Count() : 0;
-  T0 = Clock::now();
-  Host->Free();
-  const double FreeMs = Ms(T0);
 
   // The whole run: read, build, pages, clean-up.
   int Pages = 0;
-  PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
-    Pages = R->QRPages()->PageCount();
-    W->SetModalResult(mrOk);
-  };
-  auto* Report = new TVartoReport(&Owner);
-  Report->SetFilename(Path);
+  auto* Report = CountingReport(&Owner, Path, Pages);
   T0 = Clock::now();
   const int Code = Report->Execute();
   const double RunMs = Ms(T0);

@@ -553,9 +553,12 @@ void TVartoReportForm::RunReport() {
   }
   BandList = new TList;
   try {
+    // Bands are laid out once, when all of them have their heights.
+    ReportQR->DisableAlign();
     BuildBands();
     BuildDataAccess();
     PlacePrintableObjects();
+    ReportQR->EnableAlign();
     PreviewOrPrint();
   } catch (...) {
     CleanUp(false);
@@ -675,10 +678,11 @@ void TVartoReportForm::ClearRunLinks() {
 
 void TVartoReportForm::CleanUp(bool NormalEnd) {
   FreeAndNil(BandList);
+  RunSources.clear();
+  RunMemos.clear();
   ClearRunLinks();
   // Last made goes first: the controls, then the data objects, the bands and the report.
-  while (ReportQR->ComponentCount() > 0)
-    ReportQR->Components(ReportQR->ComponentCount() - 1)->Free();
+  ReportQR->DestroyComponents();
   // After a failure the emptied run form goes with this form.
   if (NormalEnd) ReportQR->Free();
   ReportQR = nullptr;

@@ -4,6 +4,7 @@
 // during a run, the reader of report files and the run itself.
 
 #include <string>
+#include <vector>
 
 #include "engine/Varto_qr.h"
 #include "engine/Varto_un.h"
@@ -251,6 +252,10 @@ class TVartoReportForm : public TForm, public TReportHost {
 
   // The run's bands, sorted by their design position once built.
   TList* BandList = nullptr;
+  // While a run places its objects and prints: the definition's data sources
+  // in list order, and the memos whose tokens are filled at each band.
+  std::vector<TxVartoSource*> RunSources;
+  std::vector<TVartoQRMemo*> RunMemos;
   // The form's scroll positions when the run began; objects are placed by them.
   Integer RunScrollLeft = 0;
   Integer RunScrollTop = 0;

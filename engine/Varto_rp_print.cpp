@@ -66,14 +66,20 @@ bool FindBandAt(TList* Bands, TControl* Control, TVartoQrBand*& Band, Integer& T
   if (Count == 0) return false;
   const int32_t Top = int16_t(Control->Top());
   TVartoQrBand* Found = nullptr;
-  for (int I = 1; I < Count; ++I) {
-    if (BandAt(Bands, I)->Tag() > Top) {
-      Found = BandAt(Bands, I - 1);
-      Found->SetHeight(BandAt(Bands, I)->Tag() - Found->Tag() - 15);
-      break;
-    }
+  // The first band from the second on that starts below the object; the
+  // list is sorted by position, so it is searched by halves.
+  int Low = 1, High = Count;
+  while (Low < High) {
+    const int Mid = Low + (High - Low) / 2;
+    if (BandAt(Bands, Mid)->Tag() > Top)
+      High = Mid;
+    else
+      Low = Mid + 1;
   }
-  if (!Found) {
+  if (Low < Count) {
+    Found = BandAt(Bands, Low - 1);
+    Found->SetHeight(BandAt(Bands, Low)->Tag() - Found->Tag() - 15);
+  } else {
     TVartoQrBand* Last = BandAt(Bands, Count - 1);
     if (Top < Last->Tag() + 15) return false;
     Found = Last;
@@ -98,14 +104,18 @@ std::string TextBeforeParenthesis(const std::string& S) {
 }
 
 TxVartoSource* TVartoReportForm::FirstSourceNamed(const std::string& Name) const {
-  for (int I = 0; I < ObjectList->Count(); ++I) {
-    auto* Source = ObjectAt<TxVartoSource>(ObjectList, I);
-    if (Source && UpperCase(Source->VartoName) == UpperCase(Name)) return Source;
-  }
+  const std::string Upper = UpperCase(Name);
+  for (TxVartoSource* Source : RunSources)
+    if (UpperCase(Source->VartoName) == Upper) return Source;
   return nullptr;
 }
 
 void TVartoReportForm::PlacePrintableObjects() {
+  // The data sources, looked up by every field, are found once.
+  RunSources.clear();
+  RunMemos.clear();
+  for (int I = 0; I < ObjectList->Count(); ++I)
+    if (auto* Source = ObjectAt<TxVartoSource>(ObjectList, I)) RunSources.push_back(Source);
   for (int I = 0; I < ObjectList->Count(); ++I) {
     auto* Obj = static_cast<TObject*>(ObjectList->Items(I));
     auto* Ctrl = dynamic_cast<TControl*>(Obj);
@@ -183,9 +193,8 @@ void TVartoReportForm::PlaceMemo(TxVartoMemo* Obj, Integer TopInBand) {
   Memo->SetAlignment(Obj->Alignment());
 
   std::vector<std::string> SourceNames;
-  for (int I = 0; I < ObjectList->Count(); ++I)
-    if (auto* Source = ObjectAt<TxVartoSource>(ObjectList, I); Source && !Source->VartoName.empty())
-      SourceNames.push_back(Source->VartoName);
+  for (TxVartoSource* Source : RunSources)
+    if (!Source->VartoName.empty()) SourceNames.push_back(Source->VartoName);
 
   for (const std::string& Name : SourceNames) {
     Memo->SourceName = Name;
@@ -228,7 +237,10 @@ void TVartoReportForm::PlaceMemo(TxVartoMemo* Obj, Integer TopInBand) {
       Hidden->OwnerMemo = Memo;
     }
   }
-  if (!SourceNames.empty()) Memo->SetLines(Memo->TemplateLines);
+  if (!SourceNames.empty()) {
+    Memo->SetLines(Memo->TemplateLines);
+    RunMemos.push_back(Memo);
+  }
 }
 
 void TVartoReportForm::PlaceImage(TVartoImage* Obj, Integer TopInBand) {
@@ -298,10 +310,9 @@ void TVartoReportForm::PlaceDataField(TVartoEdit* Obj, Integer TopInBand) {
     ReportQR->CurrentCalc = Calc;
     Calc->SetDataField(TextInParentheses(Caption));
     TDataSource* DataSource = nullptr;
-    for (int I = 0; I < ObjectList->Count(); ++I)
-      if (auto* Source = ObjectAt<TxVartoSource>(ObjectList, I);
-          Source && UpperCase(Source->VartoName) == UpperCase(Obj->VartoDataSourceName))
-        DataSource = Source->VartoDataSource;
+    const std::string SourceName = UpperCase(Obj->VartoDataSourceName);
+    for (TxVartoSource* Source : RunSources)
+      if (UpperCase(Source->VartoName) == SourceName) DataSource = Source->VartoDataSource;
     Calc->SetDataSource(DataSource);
     Calc->SetOperation(TQRCalcOperation(K));
     ApplyFieldSettings(this, Calc, Obj);
@@ -381,16 +392,23 @@ void TVartoReportForm::PlaceLine(TVartoLine* Obj, Integer TopInBand) {
 void TVartoReportForm::QRFieldPrint(TObject* Sender, std::string& Value) {
   const std::string Saved = Value;
   std::string Format;
-  if (auto* Sys = dynamic_cast<TVartoQRSysData*>(Sender)) {
+  // Told apart by their exact class, fixed when the run made them: this runs
+  // for every printed field of every band.
+  const TClassInfo& Kind = Sender->ClassType();
+  if (&Kind == &TVartoQRSysData::StaticClass()) {
+    auto* Sys = static_cast<TVartoQRSysData*>(Sender);
     Format = Sys->FormatText;
     SuppressRepeat(Sys, Value, Saved);
-  } else if (auto* Calc = dynamic_cast<TVartoQRdbCalc*>(Sender)) {
+  } else if (&Kind == &TVartoQRdbCalc::StaticClass()) {
+    auto* Calc = static_cast<TVartoQRdbCalc*>(Sender);
     Format = Calc->FormatText;
     SuppressRepeat(Calc, Value, Saved);
-  } else if (auto* Label = dynamic_cast<TVartoQRLabel*>(Sender)) {
+  } else if (&Kind == &TVartoQRLabel::StaticClass()) {
+    auto* Label = static_cast<TVartoQRLabel*>(Sender);
     Format = Label->FormatText;
     SuppressRepeat(Label, Value, Saved);
-  } else if (auto* Text = dynamic_cast<TVartoQRdbText*>(Sender)) {
+  } else if (&Kind == &TVartoQRdbText::StaticClass()) {
+    auto* Text = static_cast<TVartoQRdbText*>(Sender);
     if (Text->FormulaLines->Count() > 0) {
       TDataSet* DataSet = Text->DataSource() ? Text->DataSource()->DataSet() : nullptr;
       const std::string Formula = Text->FormulaLines->Strings(0);
@@ -420,9 +438,7 @@ void TVartoReportForm::QRFieldPrint(TObject* Sender, std::string& Value) {
 }
 
 void TVartoReportForm::QRBandAfterPrint(TObject*, bool) {
-  for (int C = 0; C < ReportQR->ComponentCount(); ++C) {
-    auto* Memo = dynamic_cast<TVartoQRMemo*>(ReportQR->Components(C));
-    if (!Memo || Memo->SourceName.empty()) continue;
+  for (TVartoQRMemo* Memo : RunMemos) {
     Memo->Lines()->Clear();
     Memo->Lines()->AddStrings(Memo->TemplateLines);
   }

@@ -130,14 +130,21 @@ class TComponent : public TPersistent {
   void InsertComponent(TComponent* AComponent);
   void RemoveComponent(TComponent* AComponent);
   void DestroyComponents();
+  // Marks the component as going with everything it owns: from then on a
+  // component that leaves it is told only to those that asked to hear of it
+  // (FreeNotification), not to every one that remains, so freeing a form of
+  // n components takes time linear in n. Done by BeforeDestruction; a class
+  // that frees its own parts first calls it before.
+  void Destroying() { going_ = true; }
 
   uint16_t ComponentState() const { return state_; }
   bool HasState(TComponentStateFlag f) const { return (state_ & f) != 0; }
   void SetState(uint16_t flags) { state_ |= flags; }
   void ClearState(uint16_t flags) { state_ &= ~flags; }
 
-  // Asks to be told (Notification opRemove) when AComponent goes away, even
-  // when it has another owner.
+  // Asks to be told (Notification opRemove) when AComponent goes away, also
+  // when both go with their owner or when it has another owner. Every link
+  // that a Notification override clears is asked for here.
   void FreeNotification(TComponent* AComponent);
   void RemoveFreeNotification(TComponent* AComponent);
 
@@ -151,7 +158,8 @@ class TComponent : public TPersistent {
   virtual void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root);
   void DefineProperties(TFiler* Filer) override;
 
-  // Tells the component that AComponent is being inserted or removed.
+  // Tells the component that AComponent is being inserted or removed. A
+  // removal is passed on down the ownership tree, an insertion is not.
   virtual void Notification(TComponent* AComponent, TOperation Operation);
 
  protected:
@@ -170,6 +178,7 @@ class TComponent : public TPersistent {
   Longint tag_ = 0;
   Longint designInfo_ = 0;
   uint16_t state_ = 0;
+  bool going_ = false;
   std::vector<TComponent*> components_;
   std::vector<TComponent*> freeNotifies_;
 };

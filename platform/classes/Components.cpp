@@ -3,6 +3,17 @@
 #include "platform/classes/Classes.h"
 #include "platform/classes/Streaming.h"
 
+namespace {
+
+// Removes the one entry C; parts usually leave last first, so it is looked
+// for from the back.
+void eraseFromBack(std::vector<TComponent*>& v, const TComponent* c) {
+  auto it = std::find(v.rbegin(), v.rend(), c);
+  if (it != v.rend()) v.erase(std::next(it).base());
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // TObject, TPersistent
 
@@ -84,6 +95,7 @@ TComponent::~TComponent() {
   // constructor failed.
   if (!HasState(csDestroying)) {
     SetState(csDestroying);
+    Destroying();
     for (TComponent* c : freeNotifies_) {
       c->RemoveFreeNotification(this);
       c->Notification(this, opRemove);
@@ -97,12 +109,12 @@ TComponent::~TComponent() {
 void TComponent::BeforeDestruction() {
   if (HasState(csDestroying)) return;
   SetState(csDestroying);
+  Destroying();
   // Everyone who asked to hear of this component's end forgets it now.
   while (!freeNotifies_.empty()) {
     TComponent* c = freeNotifies_.back();
     freeNotifies_.pop_back();
-    auto& back = c->freeNotifies_;
-    back.erase(std::remove(back.begin(), back.end(), this), back.end());
+    eraseFromBack(c->freeNotifies_, this);
     c->Notification(this, opRemove);
   }
   DestroyComponents();
@@ -150,8 +162,7 @@ void TComponent::Insert(TComponent* c) {
 }
 
 void TComponent::Remove(TComponent* c) {
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) components_.erase(it);
+  eraseFromBack(components_, c);
   c->owner_ = nullptr;
 }
 
@@ -162,27 +173,28 @@ void TComponent::InsertComponent(TComponent* AComponent) {
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
-  // Every sibling and the owner forget the component before it leaves.
-  Notification(AComponent, opRemove);
+  // Every sibling and the owner forget the component before it leaves; when
+  // the owner goes too, those that asked heard of it already.
+  if (!going_) Notification(AComponent, opRemove);
   Remove(AComponent);
 }
 
 void TComponent::DestroyComponents() {
-  // Last created goes first; those still here forget it before it goes,
-  // so no destructor reaches a freed sibling.
+  // Last created goes first; those that hold a link to it asked to hear of
+  // its end, so no destructor reaches a freed sibling.
+  const bool going = going_;
+  going_ = true;
   while (!components_.empty()) {
     TComponent* c = components_.back();
     Remove(c);
-    Notification(c, opRemove);
     c->Free();
   }
+  going_ = going;  // an owner that stays hears of its next parts again
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == opRemove) {
-    auto& f = freeNotifies_;
-    f.erase(std::remove(f.begin(), f.end(), AComponent), f.end());
-  }
+  if (Operation != opRemove) return;
+  eraseFromBack(freeNotifies_, AComponent);
   // Passed on down the ownership tree, so links held anywhere below are cleared.
   for (size_t i = components_.size(); i-- > 0;)
     if (i < components_.size()) components_[i]->Notification(AComponent, Operation);
@@ -190,7 +202,6 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TComponent::FreeNotification(TComponent* AComponent) {
   if (!AComponent || AComponent == this) return;
-  if (owner_ && AComponent->owner_ == owner_) return;  // siblings hear of it anyway
   if (std::find(freeNotifies_.begin(), freeNotifies_.end(), AComponent) == freeNotifies_.end())
     freeNotifies_.push_back(AComponent);
   auto& back = AComponent->freeNotifies_;
@@ -198,8 +209,7 @@ void TComponent::FreeNotification(TComponent* AComponent) {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
-  auto& f = freeNotifies_;
-  f.erase(std::remove(f.begin(), f.end(), AComponent), f.end());
+  eraseFromBack(freeNotifies_, AComponent);
 }
 
 void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {

@@ -396,6 +396,7 @@ TWinControl::~TWinControl() {
 
 void TWinControl::BeforeDestruction() {
   if (HasState(csDestroying)) return;
+  Destroying();  // the parts it frees first go with it
   freeChildren();
   DestroyHandle();
   TControl::BeforeDestruction();
@@ -439,9 +440,14 @@ void TWinControl::removeChild(TControl* c) {
   if (auto* w = dynamic_cast<TWinControl*>(c)) {
     if (TWinControl* top = TopLevelWindow(); top != w) top->DefocusControl(w, true);
   }
-  std::erase(controls_, c);
-  std::erase(winControls_, c);
-  std::erase(tabList_, static_cast<TControl*>(c));
+  // Children usually leave last first: looked for from the back.
+  auto eraseFromBack = [c](auto& v) {
+    auto it = std::find(v.rbegin(), v.rend(), c);
+    if (it != v.rend()) v.erase(std::next(it).base());
+  };
+  eraseFromBack(controls_);
+  eraseFromBack(winControls_);
+  eraseFromBack(tabList_);
   c->parent_ = nullptr;
 }
 
@@ -771,8 +777,13 @@ void TWinControl::AlignArea(Integer& L, Integer& T, Integer& W, Integer& H) cons
   H = Height();
 }
 
+void TWinControl::EnableAlign() {
+  if (alignDisabled_ > 0 && --alignDisabled_ == 0) AlignControls();
+}
+
 void TWinControl::AlignControls() {
-  if (aligning_ || HasState(csDestroying)) return;  // nothing to lay out on the way out
+  if (aligning_ || alignDisabled_ > 0 || HasState(csDestroying))
+    return;  // nothing to lay out on the way out
   aligning_ = true;
   Integer l, t, w, h;
   AlignArea(l, t, w, h);

@@ -371,6 +371,11 @@ class TWinControl : public TControl {
   // ones along the edges in that order, each kind in the order of the
   // children, then the client-aligned ones in what is left.
   void AlignControls();
+  // Holds the layout back while many children come, go or change size (each
+  // change would lay out all of them again); the last EnableAlign lays them
+  // out once.
+  void DisableAlign() { ++alignDisabled_; }
+  void EnableAlign();
   // The area aligned children share: the client area.
   virtual void AlignArea(Integer& L, Integer& T, Integer& W, Integer& H) const;
   // The top-most visible, enabled windowed child at a point, or none.
@@ -448,6 +453,7 @@ class TWinControl : public TControl {
   HWND handle_ = 0;
   TWidget* widget_ = nullptr;
   bool aligning_ = false;
+  int alignDisabled_ = 0;
   void destroyWidget();
 };
 

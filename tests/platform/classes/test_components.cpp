@@ -121,6 +121,57 @@ TEST(Component, FreeingOneLeavesItsOwnerAndClearsLinksToIt) {
   EXPECT_EQ(stranger.Peer, nullptr);
 }
 
+// A part whose destructor still looks at the part it links to.
+class TWatcher : public TComponent {
+  VARTO_CLASS(TWatcher)
+ public:
+  explicit TWatcher(TComponent* owner) : TComponent(owner) {}
+  ~TWatcher() override { gFreed.push_back(Peer ? "sees " + Peer->Name() : "sees none"); }
+  void Watch(TComponent* c) {
+    Peer = c;
+    c->FreeNotification(this);
+  }
+  void Notification(TComponent* c, TOperation op) override {
+    TComponent::Notification(c, op);
+    if (op == opRemove && c == Peer) Peer = nullptr;
+  }
+  TComponent* Peer = nullptr;
+};
+
+const TClassInfo& TWatcher::StaticClass() {
+  static const TClassInfo info{"TWatcher", &TComponent::StaticClass(), nullptr, {}};
+  return info;
+}
+
+TEST(Component, PartsGoingWithTheirOwnerTellThoseThatAskedToHear) {
+  gFreed.clear();
+  auto* owner = new TNode(nullptr, "owner");
+  auto* early = new TWatcher(owner);  // freed after the one it watches
+  auto* sub = new TNode(owner, "sub");
+  auto* deep = new TWatcher(sub);  // owned one level down
+  auto* peer = new TNode(owner, "peer");
+  peer->SetName("Peer");
+  early->Watch(peer);
+  deep->Watch(peer);
+  TWatcher outside(nullptr);
+  outside.Watch(peer);
+  owner->Free();
+  EXPECT_EQ(gFreed, (std::vector<std::string>{"peer", "sees none", "sub", "sees none", "owner"}));
+  EXPECT_EQ(outside.Peer, nullptr);
+}
+
+TEST(Component, AnOwnerThatStaysAfterFreeingItsPartsTellsItsNextParts) {
+  TNode owner(nullptr, "owner");
+  new TNode(&owner, "old");
+  owner.DestroyComponents();
+  EXPECT_EQ(owner.ComponentCount(), 0);
+  auto* a = new TNode(&owner, "a");
+  auto* b = new TNode(&owner, "b");
+  b->Peer = a;
+  a->Free();
+  EXPECT_EQ(b->Peer, nullptr);
+}
+
 TEST(Component, Names) {
   TNode owner(nullptr);
   auto* a = new TNode(&owner);

@@ -44,3 +44,28 @@ TEST(Align, ChildrenShareTheClientAreaEdgesFirstThenTheRest) {
   EXPECT_EQ(bounds(top), (std::vector<int>{0, 0, 300, 40}));
   EXPECT_EQ(bounds(client), (std::vector<int>{30, 40, 270, 150}));
 }
+
+TEST(Align, HeldBackLayoutIsDoneOnceWhenTheLastHoldEnds) {
+  TPanel parent(nullptr);
+  parent.SetBounds(0, 0, 200, 100);
+  parent.DisableAlign();
+  parent.DisableAlign();
+  std::vector<TPanel*> bands;
+  for (int h : {10, 20, 30}) {
+    auto* p = new TPanel(&parent);
+    p->SetParent(&parent);
+    p->SetAlign(alTop);
+    p->SetHeight(Integer(h));
+    bands.push_back(p);
+  }
+  EXPECT_EQ(bounds(bands[2]).at(1), 0);  // not laid out yet
+  parent.EnableAlign();
+  EXPECT_EQ(bounds(bands[2]).at(1), 0);
+  parent.EnableAlign();
+  EXPECT_EQ(bounds(bands[0]), (std::vector<int>{0, 0, 200, 10}));
+  EXPECT_EQ(bounds(bands[1]), (std::vector<int>{0, 10, 200, 20}));
+  EXPECT_EQ(bounds(bands[2]), (std::vector<int>{0, 30, 200, 30}));
+  parent.EnableAlign();  // one too many does not hold the next layouts back
+  bands[0]->SetHeight(15);
+  EXPECT_EQ(bounds(bands[2]).at(1), 35);
+}
