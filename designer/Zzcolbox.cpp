@@ -34,3 +34,12 @@ void TColorBox::MeasureItem(Integer Index, Integer& Height) {
   (void)Index;
   Height = 17;
 }
+
+void ShowColor(TColorBox* Box, TColor Color) {
+  Box->SetItemIndex(ColorToIndex(Color));
+}
+
+TColor ChosenColor(const TColorBox* Box, TColor Shown) {
+  if (Box->ItemIndex() == ColorToIndex(Shown)) return Shown;
+  return IndexToColor(Box->ItemIndex());
+}

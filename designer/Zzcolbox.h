@@ -16,3 +16,11 @@ class TColorBox : public TComboBox {
   void DrawItem(Integer Index, TRect Rect, TOwnerDrawState State) override;
   void MeasureItem(Integer Index, Integer& Height) override;
 };
+
+// Shows Color in Box: its palette item, or item 15 (white) for a colour the
+// palette does not hold.
+void ShowColor(TColorBox* Box, TColor Color);
+// The colour Box stands for after the user had it: a colour shown by
+// ShowColor that the palette does not hold is kept unless another item was
+// chosen, so a dialog never turns it white by itself.
+TColor ChosenColor(const TColorBox* Box, TColor Shown);

@@ -407,7 +407,7 @@ void TVartoReportForm::FormCreate(TObject*) {
   HorzScrollBar()->SetRange(2000);
   VertScrollBar()->SetIncrement(5);
   VertScrollBar()->SetRange(2000);
-  Destroying = false;
+  TReportHost::Destroying = false;
   PageObject = new TVartoQuickReport(this);
   SQLparameters = new TStringList;
   SetKeyPreview(true);

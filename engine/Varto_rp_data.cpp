@@ -147,17 +147,22 @@ void TVartoReportForm::BuildDataAccess() {
     TStringList A, B;
     A.Assign(Obj->VartoSQL);
     B.Assign(Obj->VartoSQL);
-    if (SQLparameters->Count() > 0) {
-      // Each line "query;values" fills the next marker of its query.
-      for (int L = 0; L < SQLparameters->Count(); ++L) {
-        const std::string& Line = SQLparameters->Strings(L);
-        const size_t Semi = Line.find(';');
-        if (Semi == std::string::npos || !SameName(Line.substr(0, Semi), Obj->VartoName)) continue;
-        SubstituteFirstParameterInList(&A, &B, Line.substr(Semi + 1), false, smSql);
-        A.Assign(&B);
+    try {
+      if (SQLparameters->Count() > 0) {
+        // Each line "query;values" fills the next marker of its query.
+        for (int L = 0; L < SQLparameters->Count(); ++L) {
+          const std::string& Line = SQLparameters->Strings(L);
+          const size_t Semi = Line.find(';');
+          if (Semi == std::string::npos || !SameName(Line.substr(0, Semi), Obj->VartoName))
+            continue;
+          SubstituteFirstParameterInList(&A, &B, Line.substr(Semi + 1), false, smSql);
+          A.Assign(&B);
+        }
+      } else {
+        SubstituteParametersInList(&A, &B, "", false, smSql);
       }
-    } else {
-      SubstituteParametersInList(&A, &B, "", false, smSql);
+    } catch (const ESqlParameterError& E) {
+      throw ESqlParameterError("Query " + Obj->VartoName + ": " + E.Message());
     }
     Query->SetSQL(&B);
     Query->SetActive(true);

@@ -93,10 +93,15 @@ void SubstituteTokens(TStrings* Lines, const std::string& Name, const std::strin
 // Report parameters: "A_PARAM" markers with optional "##prompt;default##" blocks.
 
 // How a value goes in place of a marker. smText inserts it as it is (range texts).
-// smSql keeps the statement's structure: inside a '...' or "..." literal the value's
-// quote characters of that kind are doubled; elsewhere a plain number ("-"? digits
-// ["." digits]) goes in as it is, with a blank after a "-" so that no "--" comment
-// opens, and any other value as a '...' string literal.
+// smSql reads the statement as the database does, across lines: inside a string
+// literal or quoted identifier the value's closing characters are doubled (and its
+// backslashes in E'...'); inside a comment nothing in it can end the comment;
+// elsewhere a plain number ("-"? digits ["." digits]) goes in as it is, with a
+// blank after a "-" so that no "--" comment opens, and any other value as a '...'
+// string literal. A line is never cut in smSql: one that grows past 255
+// characters, a value with "$" inside a dollar-quoted string and a marker inside
+// nested block comments raise ESqlParameterError.
+VARTO_DECLARE_EXCEPTION(ESqlParameterError, Exception);
 enum TSubstitutionMode { smText, smSql };
 
 // Asks the user for a marker's value (the parameter dialog sets it). False, or no

@@ -1,6 +1,7 @@
 // Report parameters: "A_PARAM" markers replaced by remembered, listed, default or
 // asked values.
 
+#include <cstring>
 #include <vector>
 
 #include "engine/Varto_un.h"
@@ -12,6 +13,9 @@ bool (*AskParameterValue)(const std::string& Prompt, const std::string& Default,
 namespace {
 
 const std::string kMarker = "A_PARAM";
+const char* const kLineTooLong =
+    "a line of its SQL would hold %d characters once its parameters are filled in, more than "
+    "the 255 a line can hold";
 
 // A line being substituted. Inserted values sit in cells of their own, so that
 // no later search for a marker or a prompt block can look into them, and they
@@ -19,7 +23,7 @@ const std::string kMarker = "A_PARAM";
 class MarkedLine {
  public:
   explicit MarkedLine(const std::string& Line) {
-    for (char C : ShortString(Line)) cells_.push_back({C, -1});
+    for (char C : Line) cells_.push_back({C, -1});
   }
 
   // Position of the first Text made of the line's own characters, from From on.
@@ -65,9 +69,9 @@ class MarkedLine {
     }
   }
 
-  // The line's text. In SQL, Quote is the literal's quote character at the start
-  // of the line (0 outside) and comes back as the one at its end.
-  std::string Render(TSubstitutionMode Mode, char& Quote) const;
+  // The line's text; in SQL the lexer, carried from line to line, decides how
+  // each value goes in.
+  std::string Render(TSubstitutionMode Mode, class SqlLexer* Lex) const;
 
  private:
   struct Cell {
@@ -76,6 +80,144 @@ class MarkedLine {
   };
   std::vector<Cell> cells_;
   std::vector<std::string> values_;
+};
+
+bool IsIdentChar(char C) {
+  return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' ||
+         C == '$' || (unsigned char)C >= 0x80;
+}
+
+// Reads SQL text as the database does, one character at a time: string literals
+// ('...', E'...' with backslash escapes, $tag$...$tag$), quoted identifiers
+// ("...", [...], `...`) and comments (-- to the end of the line, /* ... */).
+class SqlLexer {
+ public:
+  enum Kind { Code, Str, EscapeStr, Ident, Bracket, Backtick, Dollar, LineComment, Comment };
+
+  Kind State() const { return kind_; }
+  bool EscapePending() const { return backslash_; }
+  bool NestedComment() const { return nested_; }
+  // The character before, when it was a plain character of code.
+  char PrevCode() const { return prev_; }
+
+  void Feed(char C) {
+    const char Before = prev_, BeforeThat = prevPrev_;
+    prevPrev_ = prev_;
+    prev_ = 0;
+    switch (kind_) {
+      case Code:
+        if (closed_ != Code) {
+          // A doubled closing quote is one quote inside the same literal.
+          const Kind Q = closed_;
+          closed_ = Code;
+          if (C == CloseChar(Q)) {
+            kind_ = Q;
+            return;
+          }
+        }
+        if (!tag_.empty()) {  // after a "$" that may open a dollar quote
+          if (C == '$') {
+            tag_ += C;
+            kind_ = Dollar;
+            tail_.clear();
+            return;
+          }
+          const bool First = tag_.size() == 1;
+          if (IsIdentChar(C) && C != '$' && !(First && C >= '0' && C <= '9')) {
+            tag_ += C;
+            return;
+          }
+          tag_.clear();
+        }
+        if (C == '\'')
+          kind_ = (Before == 'E' || Before == 'e') && !IsIdentChar(BeforeThat) ? EscapeStr : Str;
+        else if (C == '"')
+          kind_ = Ident;
+        else if (C == '[')
+          kind_ = Bracket;
+        else if (C == '`')
+          kind_ = Backtick;
+        else if (C == '-' && Before == '-')
+          kind_ = LineComment;
+        else if (C == '*' && Before == '/') {
+          kind_ = Comment;
+          depth_ = 1;
+          commentPrev_ = 0;
+        } else if (C == '$' && !IsIdentChar(Before))
+          tag_ = "$";
+        else
+          prev_ = C;
+        return;
+      case Str:
+      case Ident:
+      case Bracket:
+      case Backtick:
+        if (C == CloseChar(kind_)) Close();
+        return;
+      case EscapeStr:
+        if (backslash_)
+          backslash_ = false;
+        else if (C == '\\')
+          backslash_ = true;
+        else if (C == '\'')
+          Close();
+        return;
+      case Dollar:
+        tail_ += C;
+        if (tail_.size() > tag_.size()) tail_.erase(0, 1);
+        if (tail_ == tag_) {
+          kind_ = Code;
+          tag_.clear();
+        }
+        return;
+      case LineComment:
+        if (C == '\n') kind_ = Code;
+        return;
+      case Comment:
+        if (C == '/' && commentPrev_ == '*') {
+          commentPrev_ = 0;
+          if (--depth_ == 0) kind_ = Code;
+        } else if (C == '*' && commentPrev_ == '/') {
+          commentPrev_ = 0;
+          ++depth_;
+          nested_ = true;
+        } else {
+          commentPrev_ = C;
+        }
+        return;
+    }
+  }
+  void Feed(const std::string& Text) {
+    for (char C : Text) Feed(C);
+  }
+
+ private:
+  static char CloseChar(Kind K) {
+    switch (K) {
+      case Str:
+      case EscapeStr:
+        return '\'';
+      case Ident:
+        return '"';
+      case Bracket:
+        return ']';
+      case Backtick:
+        return '`';
+      default:
+        return 0;
+    }
+  }
+  void Close() {
+    closed_ = kind_;
+    kind_ = Code;
+  }
+
+  Kind kind_ = Code;
+  Kind closed_ = Code;
+  char prev_ = 0, prevPrev_ = 0, commentPrev_ = 0;
+  std::string tag_, tail_;
+  int depth_ = 0;
+  bool backslash_ = false, nested_ = false;
 };
 
 bool IsPlainNumber(const std::string& S) {
@@ -92,44 +234,81 @@ bool IsPlainNumber(const std::string& S) {
   return i == S.size();
 }
 
-std::string DoubleChar(const std::string& S, char Q) {
+std::string DoubleChars(const std::string& S, const char* Chars) {
   std::string R;
   for (char C : S) {
     R += C;
-    if (C == Q) R += C;
+    if (std::strchr(Chars, C) && C != 0) R += C;
   }
   return R;
 }
 
-// Follows the quoted literals of SQL text; a doubled quote leaves and re-enters.
-void TrackQuotes(const std::string& Text, char& Quote) {
-  for (char C : Text) {
-    if (Quote == 0 && (C == '\'' || C == '"'))
-      Quote = C;
-    else if (Quote != 0 && C == Quote)
-      Quote = 0;
-  }
+// Comment text: nothing in the value may end the comment.
+std::string Blanked(const std::string& S, const char* Chars) {
+  std::string R = S;
+  for (char& C : R)
+    if (std::strchr(Chars, C) && C != 0) C = ' ';
+  return R;
 }
 
-std::string MarkedLine::Render(TSubstitutionMode Mode, char& Quote) const {
+// The value as it goes into SQL where the lexer stands; the text that precedes
+// it is Out.
+std::string SqlValue(const std::string& V, const SqlLexer& Lex, const std::string& Out) {
+  switch (Lex.State()) {
+    case SqlLexer::Code: {
+      const char Before = Out.empty() ? 0 : Out.back();
+      if (IsPlainNumber(V))  // "-" followed by a negative number would open a comment
+        return (V[0] == '-' && Before == '-' ? " " : "") + V;
+      // Kept apart from a word or literal before it (E'...', x'...', '...''...').
+      const bool Apart =
+          IsIdentChar(Before) || Before == '\'' || Before == '"' || Before == '`' || Before == ']';
+      return (Apart ? " '" : "'") + DoubleChars(V, "'") + "'";
+    }
+    case SqlLexer::Str:
+      return DoubleChars(V, "'");
+    case SqlLexer::EscapeStr:
+      // A backslash written just before the marker escapes the value's first character.
+      if (Lex.EscapePending() && !V.empty()) return V[0] + DoubleChars(V.substr(1), "'\\");
+      return DoubleChars(V, "'\\");
+    case SqlLexer::Ident:
+      return DoubleChars(V, "\"");
+    case SqlLexer::Bracket:
+      return DoubleChars(V, "]");
+    case SqlLexer::Backtick:
+      return DoubleChars(V, "`");
+    case SqlLexer::Dollar:
+      // Nothing escapes inside a dollar quote, and a "$" may close it.
+      if (V.find('$') != std::string::npos)
+        throw ESqlParameterError(
+            "a parameter value holding \"$\" cannot go into a dollar-quoted string");
+      return V;
+    case SqlLexer::LineComment:
+      return Blanked(V, "\r\n");
+    case SqlLexer::Comment:
+      // Databases differ on whether block comments nest.
+      if (Lex.NestedComment())
+        throw ESqlParameterError("a parameter stands inside nested block comments");
+      return Blanked(V, "*/");
+  }
+  return V;
+}
+
+std::string MarkedLine::Render(TSubstitutionMode Mode, SqlLexer* Lex) const {
   std::string Out;
   for (const Cell& Cl : cells_) {
     if (Cl.Value < 0) {
       Out += Cl.C;
-      if (Mode == smSql) TrackQuotes(std::string(1, Cl.C), Quote);
+      if (Mode == smSql) Lex->Feed(Cl.C);
       continue;
     }
     const std::string& V = values_[Cl.Value];
-    if (Mode == smText)
+    if (Mode == smText) {
       Out += V;
-    else if (Quote != 0)
-      Out += DoubleChar(V, Quote);
-    else if (IsPlainNumber(V)) {
-      // "-" followed by a negative number would open a comment.
-      if (V[0] == '-' && !Out.empty() && Out.back() == '-') Out += ' ';
-      Out += V;
-    } else
-      Out += "'" + DoubleChar(V, '\'') + "'";
+      continue;
+    }
+    const std::string Sql = SqlValue(V, *Lex, Out);
+    Out += Sql;
+    Lex->Feed(Sql);
   }
   return Out;
 }
@@ -148,10 +327,11 @@ std::string AskUser(const std::string& Prompt, const std::string& Default) {
 
 std::string Substitute(const std::string& Line, int MaxLength, const std::string& Values,
                        Integer& Count, bool UseDefaults, bool All, TSubstitutionMode Mode,
-                       char& Quote) {
+                       SqlLexer* Lex) {
   // Every item, the last included, ends with a comma.
   std::string List = Values.empty() ? "" : ShortString(Values + ",");
-  MarkedLine L(Line);
+  // A cut SQL line would be another statement: it is never cut, only refused.
+  MarkedLine L(Mode == smSql ? Line : ShortString(Line));
   while (L.Find(kMarker, 0) != std::string::npos) {
     std::string Prompt = "Value ?";
     std::string Default;
@@ -199,25 +379,27 @@ std::string Substitute(const std::string& Line, int MaxLength, const std::string
     if (M != std::string::npos) {
       L.Erase(M, kMarker.size());
       L.InsertValue(M, Value);
-      L.Cut(MaxShortString);
+      if (Mode == smText) L.Cut(MaxShortString);
     }
     if (Count >= 1 && Count <= 6) RememberedParameters[Count] = Value;
     Count = Integer(Count + 1);
     if (!All) break;
   }
-  std::string Out = L.Render(Mode, Quote);
+  std::string Out = L.Render(Mode, Lex);
   if (MaxLength < 0) MaxLength = 0;
-  if (Out.size() > size_t(MaxLength)) Out.resize(size_t(MaxLength));
+  if (Out.size() > size_t(MaxLength)) {
+    if (Mode == smSql) throw ESqlParameterError(Format(kLineTooLong, {int(Out.size())}));
+    Out.resize(size_t(MaxLength));
+  }
   return Out;
 }
 
-// The state at the end of the line as it finally reads (after the cut).
-std::string SubstituteTracked(const std::string& Line, const std::string& Values, Integer& Count,
-                              bool UseDefaults, bool All, TSubstitutionMode Mode, char& Quote) {
-  char Start = Quote;
+// One line of a list; the lexer goes on to the next line after its line break.
+std::string SubstituteLine(const std::string& Line, const std::string& Values, Integer& Count,
+                           bool UseDefaults, bool All, TSubstitutionMode Mode, SqlLexer& Lex) {
   std::string Out =
-      Substitute(Line, int(MaxShortString), Values, Count, UseDefaults, All, Mode, Start);
-  if (Mode == smSql) TrackQuotes(Out, Quote);
+      Substitute(Line, int(MaxShortString), Values, Count, UseDefaults, All, Mode, &Lex);
+  Lex.Feed('\n');
   return Out;
 }
 
@@ -234,15 +416,15 @@ void CopyLines(TStrings* Source, TStrings* Dest) {
 void SubstituteParameters(const std::string& Line, std::string& Out, int MaxLength,
                           const std::string& Values, Integer& Count, bool UseDefaults,
                           TSubstitutionMode Mode) {
-  char Quote = 0;
-  Out = Substitute(Line, MaxLength, Values, Count, UseDefaults, true, Mode, Quote);
+  SqlLexer Lex;
+  Out = Substitute(Line, MaxLength, Values, Count, UseDefaults, true, Mode, &Lex);
 }
 
 void SubstituteOneParameter(const std::string& Line, std::string& Out, int MaxLength,
                             const std::string& Values, Integer& Count, bool UseDefaults,
                             TSubstitutionMode Mode) {
-  char Quote = 0;
-  Out = Substitute(Line, MaxLength, Values, Count, UseDefaults, false, Mode, Quote);
+  SqlLexer Lex;
+  Out = Substitute(Line, MaxLength, Values, Count, UseDefaults, false, Mode, &Lex);
 }
 
 void SubstituteParametersInList(TStrings* Source, TStrings* Dest, const std::string& Values,
@@ -251,10 +433,10 @@ void SubstituteParametersInList(TStrings* Source, TStrings* Dest, const std::str
   Integer Count = 1;
   // One pass: inserted values are never searched again, so none is left after it.
   if (!ListContains(Dest, kMarker)) return;
-  char Quote = 0;
+  SqlLexer Lex;
   for (int i = 0; i < Dest->Count(); ++i)
-    Dest->SetStrings(
-        i, SubstituteTracked(Dest->Strings(i), Values, Count, UseDefaults, true, Mode, Quote));
+    Dest->SetStrings(i,
+                     SubstituteLine(Dest->Strings(i), Values, Count, UseDefaults, true, Mode, Lex));
 }
 
 void SubstituteFirstParameterInList(TStrings* Source, TStrings* Dest, const std::string& Values,
@@ -262,11 +444,11 @@ void SubstituteFirstParameterInList(TStrings* Source, TStrings* Dest, const std:
   CopyLines(Source, Dest);
   Integer Count = 1;
   if (!ListContains(Dest, kMarker)) return;
-  char Quote = 0;
+  SqlLexer Lex;
   for (int i = 0; i < Dest->Count(); ++i) {
     const bool Held = Dest->Strings(i).find(kMarker) != std::string::npos;
     Dest->SetStrings(
-        i, SubstituteTracked(Dest->Strings(i), Values, Count, UseDefaults, false, Mode, Quote));
+        i, SubstituteLine(Dest->Strings(i), Values, Count, UseDefaults, false, Mode, Lex));
     if (Held) break;
   }
 }

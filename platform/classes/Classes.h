@@ -135,7 +135,7 @@ class TComponent : public TPersistent {
   // (FreeNotification), not to every one that remains, so freeing a form of
   // n components takes time linear in n. Done by BeforeDestruction; a class
   // that frees its own parts first calls it before.
-  void Destroying() { going_ = true; }
+  void PartsGoing() { going_ = true; }
 
   uint16_t ComponentState() const { return state_; }
   bool HasState(TComponentStateFlag f) const { return (state_ & f) != 0; }

@@ -95,7 +95,7 @@ TComponent::~TComponent() {
   // constructor failed.
   if (!HasState(csDestroying)) {
     SetState(csDestroying);
-    Destroying();
+    PartsGoing();
     for (TComponent* c : freeNotifies_) {
       c->RemoveFreeNotification(this);
       c->Notification(this, opRemove);
@@ -109,7 +109,7 @@ TComponent::~TComponent() {
 void TComponent::BeforeDestruction() {
   if (HasState(csDestroying)) return;
   SetState(csDestroying);
-  Destroying();
+  PartsGoing();
   // Everyone who asked to hear of this component's end forgets it now.
   while (!freeNotifies_.empty()) {
     TComponent* c = freeNotifies_.back();

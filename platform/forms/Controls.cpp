@@ -396,7 +396,7 @@ TWinControl::~TWinControl() {
 
 void TWinControl::BeforeDestruction() {
   if (HasState(csDestroying)) return;
-  Destroying();  // the parts it frees first go with it
+  PartsGoing();  // the parts it frees first go with it
   freeChildren();
   DestroyHandle();
   TControl::BeforeDestruction();

@@ -170,6 +170,86 @@ TEST_F(DataTest, WithoutParameterLinesEveryMarkerIsAsked) {
   EXPECT_EQ(Texts, std::vector<std::string>{"O'Brien, 1 OR 1=1"});
 }
 
+// A value that reaches SQL past a comment or a quoted name stays one value: the
+// query returns exactly the rows that value names.
+struct HostileCase {
+  std::vector<std::string> Sql;  // the query's lines; the value fills its marker
+  std::string Value;
+  const char* Where;  // the customers expected, or nullptr for none
+};
+
+class HostileValue : public DataTest, public testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileValue, ReturnsOnlyTheRowsItNames) {
+  const HostileCase& C = GetParam();
+  auto* Q = Query("Q", C.Sql[0]);
+  for (size_t I = 1; I < C.Sql.size(); ++I) Q->VartoSQL->Add(C.Sql[I]);
+  Source("S", "Q");
+  Def->MainSourceName = "S";
+  Def->SQLparameters->Add("Q;" + C.Value);
+  Band(1, 3, 0);
+  Field("Company", "S", 20, 20);
+  Def->RunReport();
+  const std::vector<std::string> Expected =
+      C.Where ? Column(std::string("SELECT Company FROM customers WHERE ") + C.Where)
+              : std::vector<std::string>{};
+  EXPECT_EQ(Texts, Expected) << C.Sql.back() << " <- " << C.Value;
+}
+
+const char* const kNoCustomer = nullptr;
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, HostileValue,
+    testing::Values(
+        HostileCase{
+            {"SELECT Company FROM customers -- the customer's number", "WHERE CustNo = A_PARAM"},
+            "1001 OR 1=1",
+            kNoCustomer},
+        HostileCase{
+            {"SELECT Company FROM customers -- the customer's number", "WHERE CustNo = A_PARAM"},
+            "1001",
+            "CustNo = 1001"},
+        HostileCase{
+            {"SELECT Company, City AS [the firm's city] FROM customers", "WHERE CustNo = A_PARAM"},
+            "0 UNION SELECT Name, Name FROM products",
+            kNoCustomer},
+        HostileCase{{"SELECT Company, City AS \"the firm's city\" FROM customers "
+                     "WHERE CustNo = A_PARAM"},
+                    "1 OR 1=1",
+                    kNoCustomer},
+        HostileCase{{"SELECT Company, City AS `the firm's city` FROM customers "
+                     "WHERE CustNo = A_PARAM"},
+                    "1 OR 1=1",
+                    kNoCustomer},
+        HostileCase{
+            {"SELECT Company /* the firm's", "name */ FROM customers", "WHERE CustNo = A_PARAM"},
+            "1 OR 1=1",
+            kNoCustomer},
+        HostileCase{{"SELECT Company FROM customers WHERE Company = 'A_PARAM'"},
+                    "x' OR 'a'='a",
+                    kNoCustomer},
+        HostileCase{{"SELECT Company FROM customers WHERE Company = 'A_PARAM'"},
+                    "Neptune's Den",
+                    "Company = 'Neptune''s Den'"},
+        HostileCase{{"SELECT Company FROM customers WHERE City = \"Kapaa\" AND CustNo = A_PARAM"},
+                    "1001 OR 1=1",
+                    kNoCustomer},
+        HostileCase{{"SELECT Company FROM customers WHERE CustNo = 1001 -- A_PARAM"},
+                    "*/ OR 1=1",
+                    "CustNo = 1001"},
+        HostileCase{{"SELECT Company FROM customers WHERE CustNo = 1001 /* A_PARAM */"},
+                    "*/ OR 1=1 /*",
+                    "CustNo = 1001"}));
+
+TEST_F(DataTest, ASqlLineIsRefusedRatherThanCut) {
+  Query("Q", "SELECT Company FROM customers WHERE Company = A_PARAM AND CustNo > 0");
+  Def->SQLparameters->Add("Q;" + std::string(240, 'x'));
+  EXPECT_EQ(Failure(),
+            "Query Q: a line of its SQL would hold 303 characters once its parameters are "
+            "filled in, more than the 255 a line can hold");
+  EXPECT_EQ(ReportQR, nullptr);
+}
+
 TEST_F(DataTest, QueriesWithoutDatabaseAreNeitherRunNorAsked) {
   auto* Q = Query("Q", "SELECT A_PARAM");
   Q->VartoDatabaseName = "";

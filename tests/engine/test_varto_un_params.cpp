@@ -247,4 +247,82 @@ TEST_F(Parameters, SqlLiteralsAreFollowedAcrossLinesAndBlocks) {
             (std::vector<std::string>{"x", "WHERE Id = 9 "}));
 }
 
+TEST_F(Parameters, SqlIsReadAsTheDatabaseReadsIt) {
+  const struct {
+    std::vector<const char*> Sql;
+    const char* Value;
+    std::vector<const char*> Expected;
+  } Cases[] = {
+      {{"-- the customer's number", "WHERE Id = A_PARAM"},
+       "1 OR 1=1",
+       {"-- the customer's number", "WHERE Id = '1 OR 1=1'"}},
+      {{"SELECT x AS [the firm's city] WHERE Id = A_PARAM"},
+       "1",
+       {"SELECT x AS [the firm's city] WHERE Id = 1"}},
+      {{"SELECT [A_PARAM] FROM t"}, "a]b", {"SELECT [a]]b] FROM t"}},
+      {{"SELECT `A_PARAM` FROM t"}, "a`b", {"SELECT `a``b` FROM t"}},
+      {{"SELECT `it's` WHERE Id = A_PARAM"}, "2 OR 1=1", {"SELECT `it's` WHERE Id = '2 OR 1=1'"}},
+      {{"/* it's", "still */ WHERE Id = A_PARAM"}, "x", {"/* it's", "still */ WHERE Id = 'x'"}},
+      {{"WHERE Id = 1 /* A_PARAM */"}, "*/ OR 1=1 /*", {"WHERE Id = 1 /*    OR 1=1    */"}},
+      {{"WHERE Id = 1 -- A_PARAM", "AND x = 1"},
+       "a\nOR 1=1",
+       {"WHERE Id = 1 -- a OR 1=1", "AND x = 1"}},
+      // PostgreSQL's escape strings: backslashes escape, so they are doubled.
+      {{"WHERE Note = E'A_PARAM'"}, "\\' OR 1=1 --", {"WHERE Note = E'\\\\'' OR 1=1 --'"}},
+      {{"WHERE Note = E'a\\'b' AND Id = A_PARAM"}, "1", {"WHERE Note = E'a\\'b' AND Id = 1"}},
+      {{"WHERE Note = E'\\A_PARAM'"}, "'x", {"WHERE Note = E'\\'x'"}},
+      {{"WHERE Note = E'it''s' AND Id = A_PARAM"},
+       "1 OR 1=1",
+       {"WHERE Note = E'it''s' AND Id = '1 OR 1=1'"}},
+      // Dollar quotes hold everything up to their closing tag, across lines.
+      {{"SELECT $q$it's", "$q$ WHERE Id = A_PARAM"},
+       "1 OR 1=1",
+       {"SELECT $q$it's", "$q$ WHERE Id = '1 OR 1=1'"}},
+      {{"SELECT $$A_PARAM$$"}, "it's", {"SELECT $$it's$$"}},
+      {{"SELECT $1, 'a' WHERE Id = A_PARAM"}, "x", {"SELECT $1, 'a' WHERE Id = 'x'"}},
+      // A value next to a word or a literal stays a literal of its own.
+      {{"WHERE Note = EA_PARAM"}, "\\' OR 1=1 --", {"WHERE Note = E '\\'' OR 1=1 --'"}},
+      {{"WHERE Note = 'a'A_PARAM"}, "b", {"WHERE Note = 'a' 'b'"}},
+  };
+  for (const auto& C : Cases) {
+    gAnswers = {C.Value};
+    std::vector<std::string> Expected(C.Expected.begin(), C.Expected.end());
+    TStringList Source, Dest;
+    for (const char* S : C.Sql) Source.Add(S);
+    SubstituteParametersInList(&Source, &Dest, "", false, smSql);
+    std::vector<std::string> Got;
+    for (int i = 0; i < Dest.Count(); ++i) Got.push_back(Dest.Strings(i));
+    EXPECT_EQ(Got, Expected) << C.Sql.back();
+  }
+}
+
+TEST_F(Parameters, SqlThatCannotHoldAValueSafelyIsRefused) {
+  const struct {
+    const char* Sql;
+    const char* Value;
+    const char* Message;
+  } Cases[] = {
+      {"SELECT $$A_PARAM$$", "a$$ OR 1=1 --",
+       "a parameter value holding \"$\" cannot go into a dollar-quoted string"},
+      {"SELECT $t$A_PARAM$t$", "x$",
+       "a parameter value holding \"$\" cannot go into a dollar-quoted string"},
+      {"/* a /* b */ A_PARAM */", "x", "a parameter stands inside nested block comments"},
+  };
+  for (const auto& C : Cases) {
+    gAnswers = {C.Value};
+    TStringList Source, Dest;
+    Source.Add(C.Sql);
+    try {
+      SubstituteParametersInList(&Source, &Dest, "", false, smSql);
+      ADD_FAILURE() << C.Sql << " was substituted";
+    } catch (const ESqlParameterError& E) {
+      EXPECT_EQ(E.Message(), C.Message) << C.Sql;
+    }
+  }
+  // Range texts are cut as short strings; SQL lines are refused instead.
+  gAnswers = {std::string(250, 'x'), std::string(250, 'x')};
+  EXPECT_EQ(Line("abcdefgh A_PARAM").size(), 255u);
+  EXPECT_THROW(Line("abcdefgh A_PARAM", "", false, smSql), ESqlParameterError);
+}
+
 }  // namespace
