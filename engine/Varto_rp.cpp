@@ -445,6 +445,8 @@ void TVartoReportForm::LoadReport(const std::string& FileName) {
   if (!Name.empty() && Name != "????") {
     SetCaption(Name);
     TFileStream* Stream = new TFileStream(Name, fmOpenRead);
+    // A few bytes of compressed picture can claim hundreds of megabytes.
+    TPictureCostLimit Pictures;
     try {
       std::string Signature;
       ReadShortString(Stream, Signature, 255);

@@ -15,15 +15,21 @@ class Parser {
   }
 
  private:
+  // The end of the text is no character of it, so a NUL in the text or in
+  // DecimalText is never taken for the end, nor the end for a NUL.
+  static constexpr int End = -1;
+
   void NextChar() {
     if (pos_ < text_.size())
-      ch_ = text_[pos_++];
+      ch_ = uint8_t(text_[pos_++]);
     else
-      ch_ = '\0';
+      ch_ = End;
   }
 
-  static bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-  static bool IsDecimal(char C) { return DecimalText.size() == 1 && DecimalText[0] == C; }
+  static bool IsDigit(int C) { return C >= '0' && C <= '9'; }
+  static bool IsDecimal(int C) {
+    return C != End && DecimalText.size() == 1 && uint8_t(DecimalText[0]) == C;
+  }
 
   double ParseExpression() {
     double X = ParseTerm();
@@ -87,12 +93,12 @@ class Parser {
       if (ch_ == '.' && DecimalText == ".") {
         // A second point ends the number but still belongs to its text.
         if (Point) {
-          Number += ch_;
+          Number += char(ch_);
           break;
         }
         Point = true;
       }
-      Number += ch_;
+      Number += char(ch_);
       NextChar();
     }
     return CheckFloat(StrToFloat(Number));
@@ -100,7 +106,7 @@ class Parser {
 
   std::string text_;
   size_t pos_ = 0;
-  char ch_ = '\0';
+  int ch_ = End;
 };
 
 template <class DataSet>

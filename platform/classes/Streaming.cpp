@@ -625,13 +625,17 @@ void TReader::readChild(TComponent* Parent) {
   const TClassInfo& info = FindClass(className);
   if (!info.Create) throw EClassNotFound(FmtMsg(consts::SClassNotFound, className));
   TComponent* c = info.Create(root_);
+  // Freeing a child that fails frees the children it has loaded as well:
+  // everything read since this point goes, and the reader forgets it.
+  const size_t loadedBefore = loaded_.size(), fixupsBefore = fixups_.size();
   try {
     c->SetState(csLoading | csReading);
     c->SetName(name);
     c->SetParentComponent(Parent);
     readComponentData(c);
   } catch (...) {
-    std::erase(loaded_, c);
+    loaded_.erase(loaded_.begin() + ptrdiff_t(loadedBefore), loaded_.end());
+    fixups_.erase(fixups_.begin() + ptrdiff_t(fixupsBefore), fixups_.end());
     c->Free();
     throw;
   }

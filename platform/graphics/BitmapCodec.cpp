@@ -21,9 +21,11 @@ uint16_t le16(const uint8_t* p) {
   throw EInvalidGraphic(consts::SInvalidBitmap);
 }
 
-// An image of more pixels than this is refused: run-length files can claim
-// any size in a few bytes.
-constexpr uint64_t MaxPixels = uint64_t(1) << 26;
+thread_local TPictureCostLimit* currentLimit = nullptr;
+
+std::string megabytes(int64_t bytes) {
+  return std::to_string(bytes >> 20);
+}
 
 enum : uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3 };
 
@@ -98,6 +100,28 @@ void putLe16(std::vector<uint8_t>& v, uint16_t n) {
 
 }  // namespace
 
+TPictureCostLimit::TPictureCostLimit(int64_t Limit) : limit_(Limit), outer_(currentLimit) {
+  currentLimit = this;
+}
+
+TPictureCostLimit::~TPictureCostLimit() {
+  currentLimit = outer_;
+}
+
+void TPictureCostLimit::Charge(int64_t Width, int64_t Height) {
+  // Both sides come from a header: below 2^31 each, so their product fits.
+  const int64_t pixels = Width * Height;
+  const int64_t cost = pixels > MaxPictureCost / 4 ? MaxPictureCost + 1 : pixels * 4;
+  auto refuse = [&](const char* templ, int64_t limit) {
+    throw EInvalidGraphic(
+        FmtMsg(templ, std::to_string(Width), std::to_string(Height), megabytes(limit)));
+  };
+  if (cost > MaxPictureCost) refuse(consts::SBitmapTooLarge, MaxPictureCost);
+  for (TPictureCostLimit* l = currentLimit; l; l = l->outer_)
+    if (cost > l->limit_ - l->used_) refuse(consts::SPicturesTooLarge, l->limit_);
+  for (TPictureCostLimit* l = currentLimit; l; l = l->outer_) l->used_ += cost;
+}
+
 void DecodeBmp(const std::vector<uint8_t>& d, TBitmapImage& Out) {
   const size_t n = d.size();
   if (n < 18 || d[0] != 'B' || d[1] != 'M') bad();
@@ -138,7 +162,7 @@ void DecodeBmp(const std::vector<uint8_t>& d, TBitmapImage& Out) {
   } else {
     bad();
   }
-  if (uint64_t(width) * uint64_t(height) > MaxPixels) bad();
+  TPictureCostLimit::Charge(width, height);
 
   // The bit masks follow a 40-byte header; longer headers hold them.
   size_t tableAt = 14 + infoSize;

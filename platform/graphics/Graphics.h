@@ -231,6 +231,31 @@ class TGraphic : public TPersistent {
   void Changed();
 };
 
+// What decoded pictures may cost: a picture's pixels take 4 bytes each, and a
+// file of a few bytes can claim millions of them. One picture may take
+// MaxPictureCost bytes; while a TPictureCostLimit lives, the pictures decoded
+// on its thread may take its limit together (a report's pictures, say). A
+// picture beyond either is refused with EInvalidGraphic before its pixels are
+// allocated. An A4 page at 300 dpi takes about 35 MB.
+inline constexpr int64_t MaxPictureCost = int64_t(128) << 20;
+inline constexpr int64_t MaxReportPictureCost = int64_t(512) << 20;
+
+class TPictureCostLimit {
+ public:
+  explicit TPictureCostLimit(int64_t Limit = MaxReportPictureCost);
+  ~TPictureCostLimit();
+  TPictureCostLimit(const TPictureCostLimit&) = delete;
+  TPictureCostLimit& operator=(const TPictureCostLimit&) = delete;
+
+  // Counts a picture of Width by Height pixels, or raises when it does not fit.
+  static void Charge(int64_t Width, int64_t Height);
+
+ private:
+  int64_t limit_;
+  int64_t used_ = 0;
+  TPictureCostLimit* outer_;
+};
+
 class TBitmap : public TGraphic {
   VARTO_CLASS(TBitmap)
  public:

@@ -49,6 +49,11 @@ inline constexpr const char* SLineTooLong = "Line too long";
 
 // Graphics and controls
 inline constexpr const char* SInvalidBitmap = "Bitmap image is not valid";
+inline constexpr const char* SBitmapTooLarge =
+    "Bitmap image of %s x %s pixels is too large: a picture may take %s MB once decoded";
+inline constexpr const char* SPicturesTooLarge =
+    "Bitmap image of %s x %s pixels is too large: the pictures read together may take %s MB "
+    "once decoded";
 inline constexpr const char* SUnknownExtension = "Unknown picture file extension (.%s)";
 inline constexpr const char* SControlParentSetToSelf = "A control cannot have itself as its parent";
 

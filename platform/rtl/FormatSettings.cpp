@@ -1,5 +1,7 @@
 #include "platform/rtl/FormatSettings.h"
 
+#include <cstdint>
+
 char DecimalSeparator = '.';
 char ThousandSeparator = ',';
 std::string CurrencyString = "$";
@@ -35,9 +37,13 @@ int profileInt(const std::string& s) {
   return neg ? -n : n;
 }
 
-// An empty value would leave a NUL separator; the default stays instead.
+// A separator is one printable character: an empty value, a longer one or a
+// control character (a NUL would look like the end of a text to a parser)
+// keeps the default.
 char profileChar(const std::string& s, char def) {
-  return s.empty() ? def : s[0];
+  if (s.size() != 1) return def;
+  const uint8_t c = uint8_t(s[0]);
+  return c < 32 || c == 127 ? def : s[0];
 }
 
 Byte inRange(int v, int hi, Byte def) {

@@ -83,6 +83,18 @@ TEST_F(Expressions, CommaDecimalText) {
   EXPECT_DOUBLE_EQ(EvaluateExpression("1.5"), 1);  // the point ends the number
 }
 
+TEST_F(Expressions, TheEndOfTheTextIsNoDecimalText) {
+  // A NUL decimal text once matched the end of the text for ever.
+  const std::string Odd[] = {std::string(1, '\0'), "\xFF"};
+  for (const std::string& D : Odd) {
+    DecimalText = D;
+    EXPECT_DOUBLE_EQ(EvaluateExpression("12"), 12);
+    EXPECT_DOUBLE_EQ(EvaluateExpression("(2)*3"), 6);
+  }
+  DecimalText = std::string(1, '\0');
+  EXPECT_THROW(EvaluateExpression(std::string("1\0", 2) + "5"), EConvertError);
+}
+
 // Field references over a small database of one row.
 class FieldReferences : public Expressions {
  protected:

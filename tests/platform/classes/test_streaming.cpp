@@ -4,6 +4,8 @@
 
 #include "platform/classes/Streaming.h"
 
+#include <cstring>
+
 namespace {
 
 const TTypeInfo kKind{"TKind", TTypeKind::Enumeration, {"kNone", "kOne", "kTwo"}};
@@ -116,8 +118,69 @@ const TClassInfo& TItem::StaticClass() {
   return info;
 }
 
+// A component with child components that it frees with itself, as a windowed
+// control does. Its storage is kept after freeing and filled with a pattern,
+// so that a write to a freed node shows.
+class TNode : public TComponent {
+  VARTO_CLASS(TNode)
+ public:
+  explicit TNode(TComponent* owner = nullptr) : TComponent(owner) {}
+  ~TNode() override {
+    while (!kids.empty()) kids.back()->Free();
+    if (parent) std::erase(parent->kids, this);
+  }
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override { return parent; }
+  void SetParentComponent(TComponent* value) override {
+    parent = static_cast<TNode*>(value);
+    parent->kids.push_back(this);
+  }
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent*) override {
+    for (TNode* k : kids) proc(k);
+  }
+
+  static void* operator new(size_t n) { return ::operator new(n); }
+  static void operator delete(void* p, size_t n) {
+    std::memset(p, 0xFF, n);
+    freed().push_back({static_cast<uint8_t*>(p), n});
+  }
+  struct Block {
+    uint8_t* at;
+    size_t size;
+  };
+  static std::vector<Block>& freed() {
+    static std::vector<Block> blocks;
+    return blocks;
+  }
+  // Whether every freed node still holds its pattern; gives their storage back.
+  static bool FreedNodesUntouched() {
+    bool untouched = true;
+    for (Block b : freed()) {
+      for (size_t i = 0; i < b.size; ++i) untouched = untouched && b.at[i] == 0xFF;
+      ::operator delete(b.at);
+    }
+    freed().clear();
+    return untouched;
+  }
+
+  TNode* parent = nullptr;
+  std::vector<TNode*> kids;
+};
+
+TComponent* createNode(TComponent* owner) {
+  return new TNode(owner);
+}
+
+const TClassInfo& TNode::StaticClass() {
+  static const TClassInfo info{"TNode", &TComponent::StaticClass(), &createNode, {}};
+  return info;
+}
+
 struct Registered {
-  Registered() { RegisterClass(TItem::StaticClass()); }
+  Registered() {
+    RegisterClass(TItem::StaticClass());
+    RegisterClass(TNode::StaticClass());
+  }
 } registered;
 
 std::string writeBytes(TComponent* c) {
@@ -581,4 +644,33 @@ TEST(ComponentStream, ReadersCanRefuseChildrenAndHandlers) {
   EXPECT_EQ(readStrict(handlerOnly), "Error reading TItem.OnClick: Invalid property value");
   EXPECT_EQ(readStrict(childOnly), "Invalid stream format");
   EXPECT_EQ(readStrict(withHandler), "Error reading TItem.OnClick: Invalid property value");
+}
+
+TEST(ComponentStream, AChildThatFailsGoesWithItsChildrenAndIsForgotten) {
+  // C fails; A goes with it and takes B, which it had loaded, along.
+  const std::string text =
+      "object TNode\r\n"
+      "  object A: TNode\r\n"
+      "    object B: TNode\r\n"
+      "    end\r\n"
+      "    object C: TNode\r\n"
+      "      Nope = 1\r\n"
+      "    end\r\n"
+      "  end\r\n"
+      "  object D: TNode\r\n"
+      "  end\r\n"
+      "end\r\n";
+  {
+    TNode root;
+    try {
+      readBytes(toBinary(text), &root);
+      ADD_FAILURE() << "read";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), "Error reading C.Nope: Property does not exist");
+    }
+    EXPECT_EQ(root.ComponentCount(), 0);
+    EXPECT_TRUE(root.kids.empty());
+  }
+  EXPECT_EQ(TNode::freed().size(), 3u);  // A, B and C
+  EXPECT_TRUE(TNode::FreedNodesUntouched());
 }

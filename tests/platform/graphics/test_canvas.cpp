@@ -213,20 +213,23 @@ TEST(Bitmap, FilesThatCannotBeDecodedAreNotValid) {
   auto with = [](std::string s, size_t at, const std::string& bytes) {
     return s.replace(at, bytes.size(), bytes);
   };
-  const std::string cases[] = {
-      with(rle, 22, std::string("\xFF\xFF\xFF\xFF", 4)),               // compressed top-down
-      with(rle, 28, std::string("\x04\0", 2)),                         // 8-bit runs of 4 bits
-      with(makeBmp({{K}}, 8, {K}), 30, std::string("\x03\0\0\0", 4)),  // bit fields of 8 bits
+  const std::string invalid = "Bitmap image is not valid";
+  const std::pair<std::string, std::string> cases[] = {
+      {with(rle, 22, std::string("\xFF\xFF\xFF\xFF", 4)), invalid},  // compressed top-down
+      {with(rle, 28, std::string("\x04\0", 2)), invalid},            // 8-bit runs of 4 bits
+      {with(makeBmp({{K}}, 8, {K}), 30, std::string("\x03\0\0\0", 4)),
+       invalid},  // bit fields of 8 bits
       // Runs that claim a thousand million pixels in a few bytes.
-      with(with(rle, 18, std::string("\0\x80\0\0", 4)), 22, std::string("\0\x80\0\0", 4)),
+      {with(with(rle, 18, std::string("\0\x80\0\0", 4)), 22, std::string("\0\x80\0\0", 4)),
+       "Bitmap image of 32768 x 32768 pixels is too large: a picture may take 128 MB once decoded"},
   };
-  for (const std::string& bad : cases) {
+  for (const auto& [bad, message] : cases) {
     TBitmap b;
     try {
       load(b, bad);
       ADD_FAILURE() << "accepted";
     } catch (const EInvalidGraphic& e) {
-      EXPECT_EQ(e.Message(), "Bitmap image is not valid");
+      EXPECT_EQ(e.Message(), message);
     }
     EXPECT_TRUE(b.Empty());
   }

@@ -238,6 +238,41 @@ TEST(Bitmap, RunLengthFilesNeverWriteOutsideTheImage) {
   EXPECT_EQ(pixelLetters(b), "bbbb");
 }
 
+TEST(Bitmap, DecodedPicturesHaveABoundedCost) {
+  const std::string endOfBitmap("\x00\x01", 2);
+  // A page at 300 dpi is well inside the bound.
+  TBitmap page;
+  loadBitmap(page, makeRleBmp(2480, 3508, 8, endOfBitmap));
+  EXPECT_EQ(page.Width(), 2480);
+  // A hundred bytes claiming 8192 by 8192 pixels would take 256 MB.
+  TBitmap b;
+  loadBitmap(b, makeRleBmp(4, 2, 8, endOfBitmap));
+  try {
+    loadBitmap(b, makeRleBmp(8192, 8192, 8, endOfBitmap));
+    ADD_FAILURE() << "accepted";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_EQ(e.Message(),
+              "Bitmap image of 8192 x 8192 pixels is too large: a picture may take 128 MB once "
+              "decoded");
+  }
+  EXPECT_EQ(b.Width(), 4);  // the refused file left the bitmap as it was
+  // Pictures read under one limit share it: 1000 by 1000 pixels take 4 MB.
+  TPictureCostLimit limit(10 << 20);
+  TBitmap first, second, third;
+  loadBitmap(first, makeRleBmp(1000, 1000, 8, endOfBitmap));
+  loadBitmap(second, makeRleBmp(1000, 1000, 8, endOfBitmap));
+  try {
+    loadBitmap(third, makeRleBmp(1000, 1000, 8, endOfBitmap));
+    ADD_FAILURE() << "accepted";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_EQ(e.Message(),
+              "Bitmap image of 1000 x 1000 pixels is too large: the pictures read together may "
+              "take 10 MB once decoded");
+  }
+  EXPECT_TRUE(third.Empty());
+  EXPECT_EQ(second.Width(), 1000);
+}
+
 TEST(Bitmap, FilesRoundTripAndAMissingFileRaises) {
   std::string path = ::testing::TempDir() + "/varto_gfx_test.bmp";
   TBitmap b;

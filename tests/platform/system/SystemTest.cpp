@@ -127,6 +127,31 @@ TEST_F(SystemTest, IntlSectionReachesTheRegionalSettings) {
   EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1.234,50");
 }
 
+TEST_F(SystemTest, SeparatorsThatAreNotOnePrintableCharacterKeepTheirDefaults) {
+  struct Case {
+    const char* what;
+    std::string value;
+    char decimal;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"a NUL byte", "\0"s, '.'}, {"a tab", "\t"s, '.'},
+      {"a delete", "\x7F"s, '.'}, {"two characters", ",,"s, '.'},
+      {"a comma", ","s, ','},     {"a Windows-1252 letter", "\xB7"s, '\xB7'},
+  };
+  for (const Case& c : cases) {
+    fs::create_directories(tmp_ / "win");
+    WriteFile(tmp_ / "win/win.ini", "[intl]\r\nsDecimal=" + c.value + "\r\nsThousand=" + c.value +
+                                        "\r\nsDate=" + c.value + "\r\nsTime=" + c.value + "\r\n");
+    LoadRegionalSettings();
+    const bool kept = c.decimal != '.';
+    EXPECT_EQ(DecimalSeparator, c.decimal) << c.what;
+    EXPECT_EQ(ThousandSeparator, kept ? c.decimal : ',') << c.what;
+    EXPECT_EQ(DateSeparator, kept ? c.decimal : '/') << c.what;
+    EXPECT_EQ(TimeSeparator, kept ? c.decimal : ':') << c.what;
+  }
+}
+
 TEST_F(SystemTest, MissingWinIniGivesTheUsSettingsAndCreatesNothing) {
   DecimalSeparator = ',';
   CurrencyString = "DM";
