@@ -6,7 +6,6 @@ object frm_Report: Tfrm_Report
   KeyPreview = True
   Position = poDefault
   Scaled = False
-  Visible = True
   OnActivate = FormActivate
   OnClose = FormClose
   OnCreate = FormCreate
