@@ -7,6 +7,7 @@
 
 #include "designer/Varto_ha.h"
 #include "designer/Varto_vars.h"
+#include "engine/Varto_rp.h"
 #include "platform/forms/Forms.h"
 
 class TVartoQuickReport;
@@ -23,16 +24,15 @@ class TxStretchHandle : public TStretchHandle {
   virtual void DetachNotify();
 };
 
-class Tfrm_Report : public TForm {
+// Its report objects are in TReportHost's ObjectList, in stacking and save
+// order; Destroying is set while the window is being destroyed.
+class Tfrm_Report : public TForm, public TReportHost {
   VARTO_CLASS(Tfrm_Report)
  public:
   explicit Tfrm_Report(TComponent* AOwner);
 
   TxStretchHandle* StretchHandle = nullptr;
   bool Modified = false;
-  // The report objects in stacking and save order; absent while there is none.
-  TList* ObjectList = nullptr;
-  bool Destroying = false;
   std::string MainSourceName;
   TVartoQuickReport* PageObject = nullptr;
   Integer LastHorzPos = 0;
@@ -44,3 +44,10 @@ class Tfrm_Report : public TForm {
   void FormDestroy(TObject* Sender);
   void FormActivate(TObject* Sender);
 };
+
+// A new report object of the class that type code Code names (1 to 12), owned
+// by Window and at the end of its object list, hidden and without a parent.
+TControl* CreateReportObject(Integer Code, Tfrm_Report* Window);
+// Frees Obj, made by CreateReportObject, and takes it out of Window's object
+// list, whether or not it has a parent yet.
+void DiscardReportObject(TControl* Obj, Tfrm_Report* Window);

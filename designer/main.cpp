@@ -1,5 +1,6 @@
 // varto: the report designer. No command-line arguments are read.
 
+#include "designer/F_field.h"
 #include "designer/F_mdi.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Forms.h"
@@ -13,6 +14,8 @@ int main() {
   Application->SetHelpFile("Varto.hlp");
   // The frame's creation ends the program when an earlier instance runs.
   Application->CreateForm(Frm_Mdi);
+  // A second layout of the label and field dialog, kept hidden.
+  Application->CreateForm(Frm_Contenu);
   Application->Run();
   return 0;
 }

@@ -889,3 +889,10 @@ const TClassInfo& TQuery::StaticClass() {
       {}};
   return info;
 }
+
+void RegisterDataClasses() {
+  RegisterClass(TDatabase::StaticClass());
+  RegisterClass(TTable::StaticClass());
+  RegisterClass(TQuery::StaticClass());
+  RegisterClass(TDataSource::StaticClass());
+}

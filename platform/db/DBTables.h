@@ -204,3 +204,7 @@ class TQuery : public TDBDataSet {
   void sqlChanged(TObject* Sender);
   TStringList* sql_;
 };
+
+// Registers the database classes that form descriptions and streams create by
+// class name: TDatabase, TTable, TQuery and TDataSource.
+void RegisterDataClasses();

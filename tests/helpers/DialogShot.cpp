@@ -11,6 +11,7 @@
 #include <string>
 
 #include "designer/F_dim.h"
+#include "designer/F_field.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WidgetSet.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   Application->Initialize();
   RegisterControlClasses();
   RegisterClass(TFrm_Dim::StaticClass());
+  RegisterClass(TFrm_Field::StaticClass());
+  RegisterClass(TFrm_Contenu::StaticClass());
   const TClassInfo* info = GetClass(name);
   if (!info || !info->Create) {
     std::fprintf(stderr, "no dialog class %s\n", name.c_str());
