@@ -574,13 +574,43 @@ TEST_F(ReportTest, NewPageObjectStoresItsConstructionValues) {
   std::string t = textOf(&fresh);
   for (const char* line :
        {"Columns = 1", "RestartData = True", "Orientation = poPortrait", "PaperSize = qrpDefault",
-        "PaperLength = 0", "PaperWidth = 0", "PageFrame.Width = 1", "PageFrame.DrawTop = False"})
+        "PaperLength = 0", "PaperWidth = 0", "PageFrame.DrawTop = False"})
     EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
+  // The frame's pen is at the pen's defaults, which are not stored.
+  for (const char* pen :
+       {"PageFrame.Color", "PageFrame.Mode", "PageFrame.Style", "PageFrame.Width"})
+    EXPECT_EQ(t.find(pen), std::string::npos) << pen << "\n" << t;
   EXPECT_EQ(t.find("ShowProgress"), std::string::npos) << t;
   EXPECT_EQ(t.find("ReportTitle"), std::string::npos) << t;
   // Length before size before width, as the paper rule needs.
   EXPECT_LT(t.find("PaperLength"), t.find("PaperSize"));
   EXPECT_LT(t.find("PaperSize"), t.find("PaperWidth"));
+}
+
+TEST_F(ReportTest, PageFrameIsAPen) {
+  TQuickReport report(nullptr);
+  TQRFrame* frame = report.PageFrame();
+  frame->SetWidth(3);
+  frame->SetWidth(-2);  // ignored, as a pen ignores it
+  frame->SetColor(clRed);
+  frame->SetDrawLeft(true);
+  std::string t = textOf(&report);
+  EXPECT_NE(
+      t.find("PageFrame.Color = clRed\r\n  PageFrame.Width = 3\r\n  PageFrame.DrawTop = False"),
+      std::string::npos)
+      << t;
+  EXPECT_EQ(t.find("PageFrame.Mode"), std::string::npos) << t;
+  EXPECT_EQ(t.find("PageFrame.Style"), std::string::npos) << t;
+
+  TQuickReport copy(nullptr);
+  TMemoryStream bin;
+  WriteComponentStream(&bin, &report);
+  bin.SetPosition(0);
+  ReadComponentStream(&bin, &copy);
+  EXPECT_EQ(copy.PageFrame()->Width(), 3);
+  EXPECT_EQ(copy.PageFrame()->Color(), clRed);
+  EXPECT_EQ(copy.PageFrame()->Mode(), pmCopy);
+  EXPECT_TRUE(copy.PageFrame()->DrawLeft());
 }
 
 TEST_F(ReportTest, PaperRuleHoldsWhileAStreamIsRead) {
