@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "designer/F_about.h"
 #include "designer/F_report.h"
 #include "designer/Zzcolbox.h"
 #include "engine/Varto.h"
@@ -437,7 +438,7 @@ void TFrm_Mdi::Mnu_IndexClick(TObject*) {
 }
 
 void TFrm_Mdi::Mnu_ABoutClick(TObject*) {
-  // The about box comes with its own unit.
+  ShowAboutBox();
 }
 
 // ---------------------------------------------------------------------------

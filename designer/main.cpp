@@ -1,5 +1,6 @@
 // varto: the report designer. No command-line arguments are read.
 
+#include "designer/F_about.h"
 #include "designer/F_field.h"
 #include "designer/F_mdi.h"
 #include "platform/forms/Dialogs.h"
@@ -10,6 +11,7 @@ int main() {
   InstallSystemServices();
   InitDialogs();
   Application->Initialize();
+  LoadApplicationIcon();
   Application->SetTitle("Varto");
   Application->SetHelpFile("Varto.hlp");
   // The frame's creation ends the program when an earlier instance runs.

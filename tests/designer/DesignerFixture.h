@@ -12,6 +12,7 @@
 
 #include "designer/F_mdi.h"
 #include "designer/F_report.h"
+#include "engine/Varto_rp.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"
 #include "platform/system/System.h"

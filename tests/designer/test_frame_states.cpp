@@ -179,3 +179,26 @@ TEST_F(DesignerTest, LockAndGridActOnEverySelectionFrame) {
     EXPECT_EQ(W->StretchHandle->GridY(), 8);
   }
 }
+
+TEST_F(DesignerTest, AReleaseOnASelectionFramePutsTheActiveWindowsBandBarsBack) {
+  OpenFrame();
+  auto AddBand = [](Tfrm_Report* W, Integer Left, Integer Top, Integer Height) {
+    auto* Band = new TVartoBand(W);
+    Band->SetParent(W);
+    Band->SetBounds(Left, Top, 4000, Height);
+    return Band;
+  };
+  Tfrm_Report* Other = NewWindow();
+  TVartoBand* Elsewhere = AddBand(Other, -35, 10, 40);
+  Tfrm_Report* Active = NewWindow();
+  TVartoBand* A = AddBand(Active, -35, 10, 40);
+  TVartoBand* B = AddBand(Active, 12, 90, 15);
+  ASSERT_TRUE(Active->Active());
+  SendMessage(FrameHandle, WM_BANDSRESET, 0, 0);
+  EXPECT_EQ(std::vector<Integer>({A->Left(), A->Top(), A->Height()}),
+            std::vector<Integer>({0, 10, 15}));
+  EXPECT_EQ(std::vector<Integer>({B->Left(), B->Top(), B->Height()}),
+            std::vector<Integer>({0, 90, 15}));
+  EXPECT_EQ(std::vector<Integer>({Elsewhere->Left(), Elsewhere->Height()}),
+            std::vector<Integer>({-35, 40}));
+}
