@@ -325,14 +325,7 @@ void TFrm_Mdi::Mnu_FontClick(TObject*) {
   // Values edited in the file since the start take effect.
   ReadDefaultFont(Ini);
   TFont* Font = FontDialog->Font();
-  Font->SetName(DefaultFontName);
-  Font->SetColor(DefaultFontColor);
-  Font->SetSize(DefaultFontSize);
-  TFontStyles Style = 0;
-  if (DefaultFontBold) Style |= FontStyleBit(fsBold);
-  if (DefaultFontItalic) Style |= FontStyleBit(fsItalic);
-  if (DefaultFontUnderline) Style |= FontStyleBit(fsUnderline);
-  Font->SetStyle(Style);
+  ApplyDefaultFont(Font);
   if (!FontDialog->Execute()) return;
   DefaultFontName = ShortString(Font->Name());
   DefaultFontColor = Font->Color();

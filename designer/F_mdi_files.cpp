@@ -76,42 +76,6 @@ bool AskSaveName(TSaveDialog* Dialog, const std::string& Offered, const char* Fi
 
 }  // namespace
 
-TControl* CreateReportObject(Integer Code, Tfrm_Report* Window) {
-  switch (Code) {
-    case otLabel:
-      return new TxVartoLabel(Window);
-    case otDataField:
-      return new TVartoEdit(Window);
-    case otRectangle:
-      return new TVartoRectangle(Window);
-    case otLine:
-      return new TVartoLine(Window);
-    case otImage:
-      return new TVartoImage(Window);
-    case otMemo:
-      return new TxVartoMemo(Window);
-    case otBand:
-      return new TVartoBand(Window);
-    case otDataSource:
-      return new TxVartoSource(Window);
-    case otTable:
-      return new TxVartoTable(Window);
-    case otQuery:
-      return new TxVartoQuery(Window);
-    case otDetailLink:
-      return new TxVartoDetail(Window);
-    case otDataBase:
-      return new TxVartoDataBase(Window);
-    default:
-      throw EReadError(FmtMsg(SUnknownObjectType, Window->Caption(), long(Code)));
-  }
-}
-
-void DiscardReportObject(TControl* Obj, Tfrm_Report* Window) {
-  RemoveFromObjectList(Window->ObjectList, Obj);
-  Obj->Free();
-}
-
 void TFrm_Mdi::mnu_NewClick(TObject*) {
   // The window's creation announces it to the frame (WM_REPORTOPENED).
   LastReportWindow = new Tfrm_Report(this);

@@ -137,6 +137,12 @@ class ReportFiles : public DesignerTest {
     auto* Host = new TVartoReportForm(nullptr);
     LayOut(Host, Host->PageObject, Host->MainSourceName, Host->DefaultFormat,
            [Host](Integer Code) { return NewEngineObject(Code, Host); });
+    // The designer's icons carry their window's template pictures: the same here.
+    for (int I = 0; I < Host->ObjectList->Count(); ++I) {
+      auto* Obj = static_cast<TControl*>(Host->ObjectList->Items(I));
+      if (TSpeedButton* Template = LastReportWindow->IconTemplate(ObjectTypeCode(Obj)))
+        static_cast<TSpeedButton*>(Obj)->SetGlyph(Template->Glyph());
+    }
     TMemoryStream M;
     WriteReportFile(&M,
                     {Host->PageObject, Host->MainSourceName, Host->DefaultFormat, Host->ObjectList,
