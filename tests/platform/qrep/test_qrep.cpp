@@ -21,6 +21,7 @@
 #include "platform/qrep/QRRender.h"
 #include "platform/qrep/QuickRpt.h"
 #include "platform/system/System.h"
+#include "tests/platform/system/TempFolder.h"
 #include "tests/support/DemoDatabase.h"
 
 namespace fs = std::filesystem;
@@ -718,6 +719,8 @@ bool pageFileLeft() {
 class SpillTest : public ReportTest {
  protected:
   void SetUp() override {
+    // A temporary folder of its own: tests running beside it have page files too.
+    env_.Set("XDG_RUNTIME_DIR", tmp_.path().string());
     ReportTest::SetUp();
     TDataSource* s = query("SELECT CustNo, Company FROM customers ORDER BY CustNo");
     report->SetDataSource(s);
@@ -748,6 +751,8 @@ class SpillTest : public ReportTest {
     Sheet = sheetImage(pages, 0);
     return dumps;
   }
+  TempFolder tmp_;
+  EnvGuard env_;
 };
 
 TEST_F(SpillTest, PagesFromThePageFileReadBackAsTheyWereBuilt) {
