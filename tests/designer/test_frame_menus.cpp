@@ -4,6 +4,8 @@
 
 #include <QMenu>
 
+#include "platform/forms/WidgetSet.h"
+
 #include "DesignerFixture.h"
 
 namespace {
