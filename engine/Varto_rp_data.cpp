@@ -14,18 +14,6 @@
 
 namespace {
 
-// Names match with the letters a to z taken without regard to case; nothing
-// else is folded and nothing trimmed.
-bool SameName(const std::string& A, const std::string& B) {
-  return UpperCase(A) == UpperCase(B);
-}
-
-template <class T>
-T* ObjectAt(TList* List, int I) {
-  auto* Obj = static_cast<TObject*>(List->Items(I));
-  return Is<T>(Obj) ? static_cast<T*>(Obj) : nullptr;
-}
-
 bool IsBlank(char C) {
   return C == ' ';
 }
@@ -90,7 +78,7 @@ bool DataSetHasField(TDataSet* DataSet, const std::string& Name) {
   TFieldDefs* Defs = DataSet->FieldDefs();
   Defs->Update();
   for (int I = 0; I < Defs->Count(); ++I)
-    if (SameName(Defs->Items(I)->Name(), Name)) return true;
+    if (SameText(Defs->Items(I)->Name(), Name)) return true;
   return false;
 }
 
@@ -153,7 +141,7 @@ void TVartoReportForm::BuildDataAccess() {
         for (int L = 0; L < SQLparameters->Count(); ++L) {
           const std::string& Line = SQLparameters->Strings(L);
           const size_t Semi = Line.find(';');
-          if (Semi == std::string::npos || !SameName(Line.substr(0, Semi), Obj->VartoName))
+          if (Semi == std::string::npos || !SameText(Line.substr(0, Semi), Obj->VartoName))
             continue;
           SubstituteFirstParameterInList(&A, &B, Line.substr(Semi + 1), false, smSql);
           A.Assign(&B);
@@ -179,11 +167,11 @@ void TVartoReportForm::BuildDataAccess() {
       TDataSet* DataSet = nullptr;
       std::string Name;
       if (auto* T = ObjectAt<TxVartoTable>(List, J);
-          T && SameName(T->VartoName, Source->VartoDataSet)) {
+          T && SameText(T->VartoName, Source->VartoDataSet)) {
         DataSet = T->VartoTable;
         Name = T->VartoName;
       } else if (auto* Q = ObjectAt<TxVartoQuery>(List, J);
-                 Q && SameName(Q->VartoName, Source->VartoDataSet)) {
+                 Q && SameText(Q->VartoName, Source->VartoDataSet)) {
         DataSet = Q->VartoQuery;
         Name = Q->VartoName;
       } else {
@@ -201,7 +189,7 @@ void TVartoReportForm::BuildDataAccess() {
     if (!Obj || Obj->VartoMasterSourceName.empty()) continue;
     for (int J = 0; J < List->Count(); ++J) {
       auto* Source = ObjectAt<TxVartoSource>(List, J);
-      if (!Source || !SameName(Source->VartoName, Obj->VartoMasterSourceName)) continue;
+      if (!Source || !SameText(Source->VartoName, Obj->VartoMasterSourceName)) continue;
       Obj->VartoMasterSource = Source->VartoDataSource;
       if (Obj->VartoTable) Obj->VartoTable->SetMasterSource(Source->VartoDataSource);
       break;
@@ -221,7 +209,7 @@ void TVartoReportForm::BuildDataAccess() {
       Group->SetFooterBand(Band);
     for (int J = 0; J < List->Count(); ++J) {
       auto* Source = ObjectAt<TxVartoSource>(List, J);
-      if (Source && SameName(Source->VartoName, Band->GroupSourceName))
+      if (Source && SameText(Source->VartoName, Band->GroupSourceName))
         Group->SetDataSource(Source->VartoDataSource);
     }
   }
@@ -234,7 +222,7 @@ void TVartoReportForm::BuildDataAccess() {
     Link->SetName(Detail->VartoName);
     for (int J = 0; J < List->Count(); ++J) {
       auto* Source = ObjectAt<TxVartoSource>(List, J);
-      if (!Source || !SameName(Source->VartoName, Detail->VartoDataSourceName)) continue;
+      if (!Source || !SameText(Source->VartoName, Detail->VartoDataSourceName)) continue;
       Detail->VartoDataSource = Source->VartoDataSource;
       Link->SetDataSource(Source->VartoDataSource);
       break;
@@ -244,10 +232,10 @@ void TVartoReportForm::BuildDataAccess() {
   // Masters are looked up once every link exists.
   for (int I = 0; I < List->Count(); ++I) {
     auto* Detail = ObjectAt<TxVartoDetail>(List, I);
-    if (!Detail || UpperCase(Detail->VartoMasterName) == "MASTER") continue;
+    if (!Detail || SameText(Detail->VartoMasterName, "MASTER")) continue;
     for (int C = 0; C < ReportQR->ComponentCount(); ++C) {
       TComponent* Comp = ReportQR->Components(C);
-      if (Is<TQRDetailLink>(Comp) && SameName(Comp->Name(), Detail->VartoMasterName)) {
+      if (Is<TQRDetailLink>(Comp) && SameText(Comp->Name(), Detail->VartoMasterName)) {
         Detail->VartoMaster = static_cast<TQRDetailLink*>(Comp);
         break;
       }
@@ -257,7 +245,7 @@ void TVartoReportForm::BuildDataAccess() {
   TVartoQuickReport* Report = ReportQR->Report;
   for (int I = 0; I < List->Count(); ++I) {
     auto* Source = ObjectAt<TxVartoSource>(List, I);
-    if (!Source || !SameName(Source->VartoName, MainSourceName)) continue;
+    if (!Source || !SameText(Source->VartoName, MainSourceName)) continue;
     Report->SetDataSource(Source->VartoDataSource);
     TDataSource* DataSource = Source->VartoDataSource;
     if (DataSource && Is<TTable>(DataSource->DataSet()) && !Report->VartoIndexfieldnames.empty())
