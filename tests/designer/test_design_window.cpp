@@ -11,6 +11,7 @@
 #include "engine/Varto_rf.h"
 #include "platform/forms/Outline.h"
 #include "platform/forms/WidgetSet.h"
+#include "platform/printers/Printers.h"
 
 namespace {
 
@@ -513,6 +514,35 @@ TEST_F(Selecting, LabelsDrawTheirBorderAroundThemAndTheirTintOverThem) {
   L->SetColor(clWhite);
   L->Invalidate();
   EXPECT_EQ(Pixel(Window, 110, 65), QColor(Qt::white));  // a white label shows no tint
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Surface, PageEdgesFollowThePrintersPrintableArea) {
+  // A PDF printer of 8 by 11 inches at 300 dots per inch: 2400 by 3300 pixels.
+  WriteFile(WinDir + "/win.ini", "[windows]\ndevice=PDF,pdf," + Root + "/out.pdf\n");
+  TPrinter* P = Printer();
+  P->Refresh();
+  P->SetResolution(300);
+  P->SetPaperSize(DMPAPER_USER);
+  P->SetPaperWidth(2032);
+  P->SetPaperLength(2794);
+  Integer W = 0, H = 0;
+  Tfrm_Report::PageEdges(W, H);
+  EXPECT_EQ(W, 768);
+  EXPECT_EQ(H, 1056);
+  // Drawn grey, less the scroll positions.
+  Window->SetBounds(0, 0, 900, 700);
+  Window->HorzScrollBar()->SetPosition(100);
+  Window->VertScrollBar()->SetPosition(500);
+  Application->ProcessMessages();
+  EXPECT_EQ(Pixel(Window, 668, 300), QColor(128, 128, 128));
+  EXPECT_EQ(Pixel(Window, 300, 556), QColor(128, 128, 128));
+  EXPECT_EQ(Pixel(Window, 300, 300), QColor(Qt::white));
+  WriteFile(WinDir + "/win.ini", "");
+  P->Refresh();
 }
 
 }  // namespace
