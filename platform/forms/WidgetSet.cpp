@@ -457,7 +457,10 @@ class FormChrome : public QObject {
 class SubWindowFilter : public QObject {
  public:
   bool eventFilter(QObject* obj, QEvent* e) override {
-    auto* sub = static_cast<QMdiSubWindow*>(obj);
+    // A sub-window being destroyed is no QMdiSubWindow any more, yet still
+    // sends events: the checked cast finds none.
+    auto* sub = qobject_cast<QMdiSubWindow*>(obj);
+    if (!sub) return false;
     TWinControl* c = widgetset::ControlOf(sub->widget());
     if (!c) return false;
     switch (e->type()) {
