@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -105,13 +107,17 @@ class CupsTest : public PrinterTest {
   // Whether the first word of the first sheet is set along the sheet's height.
   static bool textRunsDown(const std::string& file) {
     std::string box = Run("pdftotext -bbox -f 1 -l 1 '" + file + "' - 2>/dev/null");
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    size_t at = box.find("<word ");
-    if (at == std::string::npos ||
-        std::sscanf(box.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
-                    &x0, &y0, &x1, &y1) != 4)
-      return false;
-    return y1 - y0 > x1 - x0;
+    // The numbers have a decimal point whatever the locale.
+    auto number = [&](const char* name) {
+      double v = 0;
+      size_t at = box.find(std::string(name) + "=\"");
+      if (at != std::string::npos) {
+        const char* p = box.c_str() + at + std::strlen(name) + 2;
+        std::from_chars(p, box.c_str() + box.size(), v);
+      }
+      return v;
+    };
+    return number("yMax") - number("yMin") > number("xMax") - number("xMin");
   }
 
   std::string cups_;
