@@ -1,7 +1,6 @@
 #pragma once
-// Every designer test runs with a Windows directory and a temporary folder of
-// its own, so the settings file, win.ini and the single-instance lock of one
-// test never meet another's, and tests run in parallel.
+// The frame as a test drives it. Every test runs with a Windows directory and
+// a temporary folder of its own (PrivateFolders.cpp).
 
 #include <gtest/gtest.h>
 
@@ -19,23 +18,13 @@
 
 class DesignerTest : public testing::Test {
  protected:
+  // The test's own folders (PrivateFolders.cpp): Root holds the Windows
+  // directory WinDir and the temporary folder's parent Root + "/run".
   void SetUp() override {
-    char Template[] = "/tmp/varto-designer-test-XXXXXX";
-    ASSERT_NE(mkdtemp(Template), nullptr);
-    Root = Template;
-    WinDir = Root + "/windows";
-    std::filesystem::create_directory(WinDir);
-    std::filesystem::create_directory(Root + "/run");
-    std::filesystem::permissions(Root + "/run", std::filesystem::perms::owner_all);
-    setenv("VARTO_WINDIR", WinDir.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (Root + "/run").c_str(), 1);
-    InstallSystemServices();
+    WinDir = std::getenv("VARTO_WINDIR");
+    Root = std::filesystem::path(WinDir).parent_path().string();
   }
-  void TearDown() override {
-    CloseFrame();
-    std::error_code Ignored;
-    std::filesystem::remove_all(Root, Ignored);
-  }
+  void TearDown() override { CloseFrame(); }
 
   // The frame as the program makes it: the application's main form.
   TFrm_Mdi* OpenFrame() {

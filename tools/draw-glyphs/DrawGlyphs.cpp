@@ -1,6 +1,7 @@
 // draw_glyphs FILE.dfm...: draws the pictures that the designer's form
 // descriptions hold and writes them into each FILE: a 20-pixel glyph into
-// every speed button named below, the 32-pixel application icon into every
+// every speed button named below (and the design window's template buttons
+// VartoSource ... VartoDataBase), the 32-pixel application icon into every
 // image named "img_image" or "AppIcon". A picture already there is replaced,
 // so running it again gives the same files.
 
@@ -341,6 +342,19 @@ std::string Trim(const std::string& s) {
   return a == std::string::npos ? std::string() : s.substr(a);
 }
 
+// The design window's hidden template buttons carry the glyphs of their tools.
+const Drawing* GlyphFor(const std::string& Name) {
+  static const std::map<std::string, std::string> templates = {
+      {"VartoSource", "btnSpd_source"},
+      {"VartoTable", "BtnSpd_Table"},
+      {"VartoQuery", "BtnSpd_Query"},
+      {"VartoDetail", "BtnSpd_QRDetail"},
+      {"VartoDataBase", "BtnSpd_DataBase"}};
+  auto t = templates.find(Name);
+  auto g = Glyphs().find(t == templates.end() ? Name : t->second);
+  return g == Glyphs().end() ? nullptr : &g->second;
+}
+
 // Rewrites one form description: every picture of ours taken out and drawn afresh.
 void Rewrite(const std::string& Path) {
   std::ifstream in(Path);
@@ -363,8 +377,8 @@ void Rewrite(const std::string& Path) {
     if (t.rfind("object ", 0) == 0) {
       current = t.substr(7, t.find(':') - 7);
     } else if (!current.empty() && (t.rfind("On", 0) == 0 || t == "end")) {
-      if (auto g = Glyphs().find(current); g != Glyphs().end())
-        for (const std::string& d : DataLines("Glyph.Data", GlyphBytes(g->second), indent))
+      if (const Drawing* g = GlyphFor(current))
+        for (const std::string& d : DataLines("Glyph.Data", GlyphBytes(*g), indent))
           out.push_back(d);
       else if (current == "img_image" || current == "AppIcon")
         for (const std::string& d : DataLines("Picture.Data", IconPictureBytes(), indent))
