@@ -2,6 +2,10 @@
 
 #include <tuple>
 
+#include <QMenu>
+
+#include "platform/forms/WidgetSet.h"
+
 #include "DesignerFixture.h"
 
 namespace {
@@ -93,8 +97,11 @@ TEST_F(DesignerTest, NewOpensADesignWindowThatTheFrameCounts) {
 
 TEST_F(DesignerTest, TheWindowsMenuIsEnabledOnlyWithADesignWindow) {
   OpenFrame();
+  // Opened from the menu bar, as the user opens it.
+  QMenu* Menu = widgetset::ItemMenu(Frame->Mnu_Windows);
+  ASSERT_NE(Menu, nullptr);
   auto States = [&] {
-    Frame->Mnu_Windows->Click();
+    emit Menu->aboutToShow();
     std::vector<bool> S;
     for (int I = 0; I < Frame->Mnu_Windows->Count(); ++I)
       S.push_back(Frame->Mnu_Windows->Items(I)->Enabled());

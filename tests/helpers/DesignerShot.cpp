@@ -1,7 +1,8 @@
 // Starts the designer as its user would see it with two new design windows
 // tiled side by side, the mouse resting on the DataSource button, and saves a
 // picture of the screen.
-// Usage: designer_shot OUTPUT.png   (run under Xvfb: scripts/designer-shot)
+// With "about" after the file name the about box is open over them.
+// Usage: designer_shot OUTPUT.png [about]   (run under Xvfb: scripts/designer-shot)
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -16,8 +17,8 @@
 #include "platform/system/System.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: designer_shot OUTPUT.png\n");
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: designer_shot OUTPUT.png [about]\n");
     return 2;
   }
   const std::string out = argv[1];
@@ -40,8 +41,12 @@ int main(int argc, char** argv) {
     bool ok = shot.save(QString::fromStdString(out));
     std::printf("%s %s\n", ok ? "saved" : "could not save", out.c_str());
     code = ok ? 0 : 1;
+    if (TForm* Box = Screen->ActiveForm(); Box && Box->Modal()) Box->SetModalResult(mrOk);
     Application->Terminate();
   });
-  Application->Run();
+  if (argc == 3 && std::string(argv[2]) == "about")
+    Frm_Mdi->Mnu_ABoutClick(Frm_Mdi->Mnu_ABout);  // the box's own loop runs until the picture
+  else
+    Application->Run();
   Halt(code);
 }

@@ -21,8 +21,8 @@
 #include "platform/qrep/QRRender.h"
 #include "platform/qrep/QuickRpt.h"
 #include "platform/system/System.h"
-#include "tests/platform/system/TempFolder.h"
 #include "tests/support/DemoDatabase.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
