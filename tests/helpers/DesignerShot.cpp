@@ -13,6 +13,7 @@
 
 #include "designer/F_about.h"
 #include "designer/F_mdi.h"
+#include "designer/F_report.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/system/System.h"
 
@@ -30,8 +31,28 @@ int main(int argc, char** argv) {
   Application->CreateForm(Frm_Mdi);
   Application->MainForm()->Show();
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
+  TForm* First = LastReportWindow;
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
+  TForm* Second = LastReportWindow;
   Frm_Mdi->Mnu_TileVertClick(Frm_Mdi->Mnu_TileVert);
+  Application->ProcessMessages();
+  // A few objects placed with the tools, as the user places them: a tool
+  // button, then a click on the window.
+  auto Place = [](TForm* Window, TSpeedButton* Tool, Integer X, Integer Y) {
+    Window->BringToFront();
+    Tool->Click();
+    DeliverMouseInput(Window, WM_LBUTTONDOWN, MK_LBUTTON, X, Y);
+    DeliverMouseInput(Window, WM_LBUTTONUP, 0, X, Y);
+    DeliverMouseInput(Window, WM_MOUSEMOVE, 0, X + 200, Y + 200);
+  };
+  Place(First, Frm_Mdi->BtnSpd_Band, 10, 10);
+  Place(First, Frm_Mdi->btnspd_Label, 20, 40);
+  Place(First, Frm_Mdi->btnspd_text, 120, 40);
+  Place(First, Frm_Mdi->BtnSpd_Band, 10, 120);
+  Place(First, Frm_Mdi->btnSpd_Cadre, 20, 150);
+  Place(Second, Frm_Mdi->BtnSpd_Table, 20, 20);
+  Place(Second, Frm_Mdi->btnSpd_source, 70, 20);
+  Place(Second, Frm_Mdi->BtnSpd_memo, 20, 80);
   Application->ProcessMessages();
   TSpeedButton* Source = Frm_Mdi->btnSpd_source;
   DeliverMouseInput(Frm_Mdi->pnl_Panel, WM_MOUSEMOVE, 0, Source->Left() + 10, Source->Top() + 10);
