@@ -18,15 +18,15 @@ const TClassInfo& TFrm_DataBase::StaticClass() {
 
 TFrm_DataBase::TFrm_DataBase(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   CompleteCreation();
-  BindComponent(this, edt_DataBaseName, "edt_DataBaseName");
-  BindComponent(this, Cmb_DataBase, "Cmb_DataBase");
-  BindComponent(this, R_TransIsolation, "R_TransIsolation");
-  BindComponent(this, Mem_Params, "Mem_Params");
-  BindComponent(this, LLabel, "LLabel");
-  BindComponent(this, X_KeepConnection, "X_KeepConnection");
-  BindComponent(this, X_LoginPrompt, "X_LoginPrompt");
-  BindComponent(this, OKBtn, "OKBtn");
-  BindComponent(this, CancelBtn, "CancelBtn");
+  FindField(this, edt_DataBaseName, "edt_DataBaseName");
+  FindField(this, Cmb_DataBase, "Cmb_DataBase");
+  FindField(this, R_TransIsolation, "R_TransIsolation");
+  FindField(this, Mem_Params, "Mem_Params");
+  FindField(this, LLabel, "LLabel");
+  FindField(this, X_KeepConnection, "X_KeepConnection");
+  FindField(this, X_LoginPrompt, "X_LoginPrompt");
+  FindField(this, OKBtn, "OKBtn");
+  FindField(this, CancelBtn, "CancelBtn");
 }
 
 namespace {

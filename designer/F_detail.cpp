@@ -19,14 +19,14 @@ const TClassInfo& TFrm_Detail::StaticClass() {
 
 TFrm_Detail::TFrm_Detail(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   CompleteCreation();
-  BindComponent(this, Edt_NomDetail, "Edt_NomDetail");
-  BindComponent(this, Cmb_DataSource, "Cmb_DataSource");
-  BindComponent(this, Cmb_DetailBand, "Cmb_DetailBand");
-  BindComponent(this, Cmb_FooterBand, "Cmb_FooterBand");
-  BindComponent(this, Cmb_HeaderBand, "Cmb_HeaderBand");
-  BindComponent(this, Cmb_Master, "Cmb_Master");
-  BindComponent(this, OKBtn, "OKBtn");
-  BindComponent(this, CancelBtn, "CancelBtn");
+  FindField(this, Edt_NomDetail, "Edt_NomDetail");
+  FindField(this, Cmb_DataSource, "Cmb_DataSource");
+  FindField(this, Cmb_DetailBand, "Cmb_DetailBand");
+  FindField(this, Cmb_FooterBand, "Cmb_FooterBand");
+  FindField(this, Cmb_HeaderBand, "Cmb_HeaderBand");
+  FindField(this, Cmb_Master, "Cmb_Master");
+  FindField(this, OKBtn, "OKBtn");
+  FindField(this, CancelBtn, "CancelBtn");
 }
 
 void TFrm_Detail::OKBtnClick(TObject*) {

@@ -24,25 +24,25 @@ const TClassInfo& TFrm_Dim::StaticClass() {
 TFrm_Dim::TFrm_Dim(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   RegisterClass(TColorBox::StaticClass());
   CompleteCreation();
-  BindComponent(this, Notebook, "Notebook");
-  BindComponent(this, TabSet, "TabSet");
-  BindComponent(this, Edt_X, "Edt_X");
-  BindComponent(this, Edt_Y, "Edt_Y");
-  BindComponent(this, Edt_Width, "Edt_Width");
-  BindComponent(this, Edt_Height, "Edt_Height");
-  BindComponent(this, Chk_invisible, "Chk_invisible");
-  BindComponent(this, Chk_Transparent, "Chk_Transparent");
-  BindComponent(this, Grp_Col, "Grp_Col");
-  BindComponent(this, Chk_Bordure, "Chk_Bordure");
-  BindComponent(this, Edt_Thick, "Edt_Thick");
-  BindComponent(this, Cmb_Color, "Cmb_Color");
-  BindComponent(this, Cmb_ForeGround, "Cmb_ForeGround");
-  BindComponent(this, spdbtn_Rect, "spdbtn_Rect");
-  BindComponent(this, SpdBtn_Ellipse, "SpdBtn_Ellipse");
-  BindComponent(this, Shp_rect, "Shp_rect");
-  BindComponent(this, Shp_circle, "Shp_circle");
-  BindComponent(this, OKBtn, "OKBtn");
-  BindComponent(this, CancelBtn, "CancelBtn");
+  FindField(this, Notebook, "Notebook");
+  FindField(this, TabSet, "TabSet");
+  FindField(this, Edt_X, "Edt_X");
+  FindField(this, Edt_Y, "Edt_Y");
+  FindField(this, Edt_Width, "Edt_Width");
+  FindField(this, Edt_Height, "Edt_Height");
+  FindField(this, Chk_invisible, "Chk_invisible");
+  FindField(this, Chk_Transparent, "Chk_Transparent");
+  FindField(this, Grp_Col, "Grp_Col");
+  FindField(this, Chk_Bordure, "Chk_Bordure");
+  FindField(this, Edt_Thick, "Edt_Thick");
+  FindField(this, Cmb_Color, "Cmb_Color");
+  FindField(this, Cmb_ForeGround, "Cmb_ForeGround");
+  FindField(this, spdbtn_Rect, "spdbtn_Rect");
+  FindField(this, SpdBtn_Ellipse, "SpdBtn_Ellipse");
+  FindField(this, Shp_rect, "Shp_rect");
+  FindField(this, Shp_circle, "Shp_circle");
+  FindField(this, OKBtn, "OKBtn");
+  FindField(this, CancelBtn, "CancelBtn");
 }
 
 void TFrm_Dim::TabSetChange(TObject*, Integer NewTab, bool& AllowChange) {

@@ -33,19 +33,19 @@ const TClassInfo& TFrm_Field::StaticClass() {
 TFrm_Field::TFrm_Field(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   RegisterDataClasses();
   CompleteCreation();
-  BindComponent(this, Cmb_source, "Cmb_source");
-  BindComponent(this, CmbValue, "CmbValue");
-  BindComponent(this, Edt_Format, "Edt_Format");
-  BindComponent(this, Cmb_ResetBand, "Cmb_ResetBand");
-  BindComponent(this, Chk_Duplicate, "Chk_Duplicate");
-  BindComponent(this, Chk_Align, "Chk_Align");
-  BindComponent(this, Chk_invisible, "Chk_invisible");
-  BindComponent(this, Mem_Formules, "Mem_Formules");
-  BindComponent(this, LLabel, "LLabel");
-  BindComponent(this, BtnBit_Ok, "BtnBit_Ok");
-  BindComponent(this, BtnBit_Annule, "BtnBit_Annule");
-  BindComponent(this, Table1, "Table1");
-  BindComponent(this, Query1, "Query1");
+  FindField(this, Cmb_source, "Cmb_source");
+  FindField(this, CmbValue, "CmbValue");
+  FindField(this, Edt_Format, "Edt_Format");
+  FindField(this, Cmb_ResetBand, "Cmb_ResetBand");
+  FindField(this, Chk_Duplicate, "Chk_Duplicate");
+  FindField(this, Chk_Align, "Chk_Align");
+  FindField(this, Chk_invisible, "Chk_invisible");
+  FindField(this, Mem_Formules, "Mem_Formules");
+  FindField(this, LLabel, "LLabel");
+  FindField(this, BtnBit_Ok, "BtnBit_Ok");
+  FindField(this, BtnBit_Annule, "BtnBit_Annule");
+  FindField(this, Table1, "Table1");
+  FindField(this, Query1, "Query1");
 }
 
 void TFrm_Field::CmbValueDropDown(TObject*) {

@@ -18,11 +18,11 @@ const TClassInfo& TFrm_Query::StaticClass() {
 
 TFrm_Query::TFrm_Query(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   CompleteCreation();
-  BindComponent(this, Edt_NomQuery, "Edt_NomQuery");
-  BindComponent(this, Cmb_DataBase, "Cmb_DataBase");
-  BindComponent(this, TMemo_SQL, "TMemo_SQL");
-  BindComponent(this, OKBtn, "OKBtn");
-  BindComponent(this, CancelBtn, "CancelBtn");
+  FindField(this, Edt_NomQuery, "Edt_NomQuery");
+  FindField(this, Cmb_DataBase, "Cmb_DataBase");
+  FindField(this, TMemo_SQL, "TMemo_SQL");
+  FindField(this, OKBtn, "OKBtn");
+  FindField(this, CancelBtn, "CancelBtn");
 }
 
 bool EditQuery(TxVartoQuery* Query, TList* ObjectList) {

@@ -17,10 +17,10 @@ const TClassInfo& TFrm_Source::StaticClass() {
 
 TFrm_Source::TFrm_Source(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   CompleteCreation();
-  BindComponent(this, edtSourceName, "edtSourceName");
-  BindComponent(this, Cmb_source, "Cmb_source");
-  BindComponent(this, OKBtn, "OKBtn");
-  BindComponent(this, CancelBtn, "CancelBtn");
+  FindField(this, edtSourceName, "edtSourceName");
+  FindField(this, Cmb_source, "Cmb_source");
+  FindField(this, OKBtn, "OKBtn");
+  FindField(this, CancelBtn, "CancelBtn");
 }
 
 bool EditDataSource(TxVartoSource* Source, TList* ObjectList) {

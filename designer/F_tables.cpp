@@ -27,15 +27,15 @@ const TClassInfo& TFrm_Tables::StaticClass() {
 TFrm_Tables::TFrm_Tables(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   RegisterDataClasses();
   CompleteCreation();
-  BindComponent(this, Edt_NomTable, "Edt_NomTable");
-  BindComponent(this, Cmb_DataBase, "Cmb_DataBase");
-  BindComponent(this, Cmb_Table, "Cmb_Table");
-  BindComponent(this, Cmb_IndexFieldNames, "Cmb_IndexFieldNames");
-  BindComponent(this, Cmb_SourceMaitre, "Cmb_SourceMaitre");
-  BindComponent(this, Cmb_Champsmaitre, "Cmb_Champsmaitre");
-  BindComponent(this, OKBtn, "OKBtn");
-  BindComponent(this, CancelBtn, "CancelBtn");
-  BindComponent(this, Table1, "Table1");
+  FindField(this, Edt_NomTable, "Edt_NomTable");
+  FindField(this, Cmb_DataBase, "Cmb_DataBase");
+  FindField(this, Cmb_Table, "Cmb_Table");
+  FindField(this, Cmb_IndexFieldNames, "Cmb_IndexFieldNames");
+  FindField(this, Cmb_SourceMaitre, "Cmb_SourceMaitre");
+  FindField(this, Cmb_Champsmaitre, "Cmb_Champsmaitre");
+  FindField(this, OKBtn, "OKBtn");
+  FindField(this, CancelBtn, "CancelBtn");
+  FindField(this, Table1, "Table1");
 }
 
 // The list belongs to the dialog however it ends, closed or not.

@@ -1,19 +1,13 @@
 #pragma once
-// What the designer's dialogs share: their controls found by name after the
-// form description was read, and the names and numbers of the window's
-// report objects that their lists offer.
+// What the designer's dialogs share: their controls found by name (FindField)
+// and the names and numbers of the window's report objects that their lists
+// offer.
 
 #include <string>
 
+#include "designer/FormFields.h"
 #include "engine/Varto_rp.h"
 #include "platform/classes/Classes.h"
-
-// Field := the component Name of Root; a description without it is refused.
-template <class T>
-void BindComponent(TComponent* Root, T*& Field, const char* Name) {
-  Field = dynamic_cast<T*>(Root->FindComponent(Name));
-  if (!Field) throw EComponentError(std::string("Component ") + Name + " is missing");
-}
 
 // Item I of a report's object list when it is a T, else nullptr.
 template <class T>

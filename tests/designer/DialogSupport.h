@@ -11,6 +11,15 @@
 #include "platform/forms/Responder.h"
 #include "tests/designer/DesignerFixture.h"
 
+// What a report object's component stream holds, as text.
+inline std::string ComponentText(TComponent* Object) {
+  TMemoryStream binary, text;
+  WriteComponentStream(&binary, Object);
+  binary.SetPosition(0);
+  ComponentStreamToText(&binary, &text);
+  return std::string(reinterpret_cast<const char*>(text.Memory()), size_t(text.Size()));
+}
+
 class DialogTest : public DesignerTest {
  protected:
   void SetUp() override {
@@ -28,14 +37,7 @@ class DialogTest : public DesignerTest {
     o->SetBounds(Left, Top, Width, Height);
     return o;
   }
-  // What the object's component stream holds, as text.
-  static std::string Text(TComponent* Object) {
-    TMemoryStream binary, text;
-    WriteComponentStream(&binary, Object);
-    binary.SetPosition(0);
-    ComponentStreamToText(&binary, &text);
-    return std::string(reinterpret_cast<const char*>(text.Memory()), size_t(text.Size()));
-  }
+  static std::string Text(TComponent* Object) { return ComponentText(Object); }
   TVartoReportForm* Host = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "designer/F_detail.h"
 #include "designer/F_dim.h"
 #include "designer/F_field.h"
+#include "designer/F_param.h"
 #include "designer/F_query.h"
 #include "designer/F_source.h"
 #include "designer/F_tables.h"
@@ -32,9 +33,9 @@ int main(int argc, char** argv) {
   RegisterControlClasses();
   RegisterClass(TFrm_Dim::StaticClass());
   RegisterClass(TFrm_Band::StaticClass());
-  for (const TClassInfo* c :
-       {&TFrm_Tables::StaticClass(), &TFrm_Source::StaticClass(), &TFrm_Query::StaticClass(),
-        &TFrm_Detail::StaticClass(), &TFrm_DataBase::StaticClass()})
+  for (const TClassInfo* c : {&TFrm_Tables::StaticClass(), &TFrm_Source::StaticClass(),
+                              &TFrm_Query::StaticClass(), &TFrm_Detail::StaticClass(),
+                              &TFrm_DataBase::StaticClass(), &Tfrm_ControlReport::StaticClass()})
     RegisterClass(*c);
   RegisterClass(TFrm_Field::StaticClass());
   RegisterClass(TFrm_Contenu::StaticClass());
