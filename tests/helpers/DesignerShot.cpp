@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
   LoadApplicationIcon();
   Application->CreateForm(Frm_Mdi);
   Application->MainForm()->Show();
+  // Under Xvfb no window manager maximises the frame; it gets the screen as a desktop would give
+  // it.
+  Frm_Mdi->SetWindowState(wsNormal);
+  Frm_Mdi->SetBounds(0, 0, Screen->Width(), Screen->Height());
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
   TForm* First = LastReportWindow;
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
