@@ -154,6 +154,11 @@ TEST_F(DesignerTest, TheStatusLineShowsTheLongPartOfTheHintUnderTheMouse) {
   // Away from the buttons the status line empties.
   DeliverMouseInput(Frame->pnl_Panel, WM_MOUSEMOVE, 0, 420, 60);
   EXPECT_EQ(Frame->LigneControle->Caption(), "");
+  // Without tool tips the status line goes on showing hints.
+  Frame->Mnu_Hints->Click();
+  TSpeedButton* Open = Frame->btnspd_Open;
+  DeliverMouseInput(Frame->pnl_Panel, WM_MOUSEMOVE, 0, Open->Left() + 3, Open->Top() + 3);
+  EXPECT_EQ(Frame->LigneControle->Caption(), "Open a report");
 }
 
 TEST_F(DesignerTest, TheExitButtonFollowsThePanelsRightEdgeAbove250Pixels) {
