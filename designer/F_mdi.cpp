@@ -345,7 +345,9 @@ void TFrm_Mdi::Mnu_FontClick(TObject*) {
 std::vector<Tfrm_Report*> TFrm_Mdi::ReportWindows() const {
   std::vector<Tfrm_Report*> List;
   for (int I = 0; I < MDIChildCount(); ++I)
-    if (auto* Window = dynamic_cast<Tfrm_Report*>(MDIChildren(I))) List.push_back(Window);
+    // A window that has closed and waits to be freed has no selection frame left.
+    if (auto* Window = dynamic_cast<Tfrm_Report*>(MDIChildren(I)); Window && Window->StretchHandle)
+      List.push_back(Window);
   return List;
 }
 
@@ -549,7 +551,9 @@ void TFrm_Mdi::WMBandsReset(TMessage&) {
     for (int I = 0; I < Window->ObjectList->Count(); ++I)
       if (auto* Band =
               dynamic_cast<TVartoBand*>(static_cast<TObject*>(Window->ObjectList->Items(I))))
-        Band->SetBounds(0, Band->Top(), Band->Width(), 15);
+        // At the scrolled place, as the window's own re-layout puts them.
+        Band->SetBounds(Integer(-Window->HorzScrollBar()->Position()), Band->Top(), Band->Width(),
+                        15);
   }
 }
 

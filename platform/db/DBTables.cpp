@@ -12,6 +12,7 @@
 
 #include "platform/classes/IniFiles.h"
 #include "platform/db/DBImpl.h"
+#include "platform/rtl/Finally.h"
 
 std::function<bool(const std::string&, std::string&, std::string&)> LoginDialogHook;
 
@@ -177,7 +178,8 @@ void TSession::GetTableNames(const std::string& DatabaseName, const std::string&
   List->Clear();
   TDatabase* db = OpenDatabase(DatabaseName);
   std::vector<std::string> names;
-  try {
+  {
+    Finally Done([&] { CloseDatabase(db); });
     QSqlDatabase c = connectionOf(db);
     QSql::TableType types = QSql::TableType(QSql::Tables | QSql::Views);
     if (SystemTables) types = QSql::TableType(types | QSql::SystemTables);
@@ -186,11 +188,7 @@ void TSession::GetTableNames(const std::string& DatabaseName, const std::string&
       if (!SystemTables && isSqlite(db) && SameText(n.substr(0, 7), "sqlite_")) continue;
       if (matchPattern(Pattern, n)) names.push_back(n);
     }
-  } catch (...) {
-    CloseDatabase(db);
-    throw;
   }
-  CloseDatabase(db);
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     int c = CompareText(a, b);
     return c != 0 ? c < 0 : a < b;  // names that differ only in case: capitals first
