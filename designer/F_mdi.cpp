@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "designer/F_about.h"
+#include "designer/F_param.h"
 #include "designer/F_report.h"
 #include "designer/FormFields.h"
 #include "designer/Zzcolbox.h"
@@ -495,7 +496,12 @@ void TFrm_Mdi::btnspd_LockClick(TObject*) {
 }
 
 void TFrm_Mdi::SpdBtn_ReportClick(TObject*) {
-  // The report options dialog comes with its own unit.
+  for (int I = 0; I < MDIChildCount(); ++I)
+    if (auto* Window = dynamic_cast<Tfrm_Report*>(MDIChildren(I));
+        Window && Window == ActiveMDIChild()) {
+      EditReportOptions(Window);
+      return;
+    }
 }
 
 void TFrm_Mdi::pnl_PanelResize(TObject*) {
