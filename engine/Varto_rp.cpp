@@ -447,8 +447,8 @@ void TVartoReportForm::LoadReport(const std::string& FileName) {
     Finally Done([&] { Stream->Free(); });
     std::string Signature;
     ReadShortString(Stream, Signature, 255);
-    if (Signature != "Qz_Report") {
-      ShowWarning("No or Old Beta Varto format file ");
+    if (Signature != ReportFileSignature) {
+      ShowWarning(NotAReportFileText);
     } else {
       LoadComponent(Stream, PageObject, false);
       ReadShortString(Stream, MainSourceName, 255);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <vector>
 
 #include "platform/forms/Controls.h"
@@ -516,10 +517,31 @@ bool gPostedScheduled = false;
 
 namespace widgetset {
 
+namespace {
+
+// Notes Qt gives without a display that say nothing to a user: the offscreen
+// platform cannot raise or grab, and the runtime folder Qt falls back to.
+QtMessageHandler gQtHandler = nullptr;
+void QuietQtMessages(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (Type == QtWarningMsg || Type == QtDebugMsg || Type == QtInfoMsg) {
+    if (Text.startsWith(QLatin1String("This plugin does not support")) ||
+        Text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+        Text.startsWith(QLatin1String("QStandardPaths: runtime directory")))
+      return;
+  }
+  if (gQtHandler)
+    gQtHandler(Type, Context, Text);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(Type, Context, Text)));
+}
+
+}  // namespace
+
 void EnsureApplication() {
   if (QCoreApplication::instance()) return;
   if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  gQtHandler = qInstallMessageHandler(QuietQtMessages);
   static int argc = 1;
   static char name[] = "varto";
   static char* argv[] = {name, nullptr};
