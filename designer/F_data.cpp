@@ -3,6 +3,8 @@
 #include "designer/FormParts.h"
 #include "platform/db/DBTables.h"
 
+TFrm_DataBase* Frm_DataBase = nullptr;
+
 const TClassInfo& TFrm_DataBase::StaticClass() {
   static const TClassInfo info{
       "TFrm_DataBase",

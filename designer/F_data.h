@@ -28,6 +28,10 @@ class TFrm_DataBase : public TForm {
   TBitBtn* CancelBtn = nullptr;
 };
 
+// The hidden database dialog made at start-up; each DataBase command shows a
+// fresh one of its own.
+extern TFrm_DataBase* Frm_DataBase;
+
 // What stands for a stored password in the parameter lines.
 inline constexpr const char* PasswordMask = "********";
 

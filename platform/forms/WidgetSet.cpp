@@ -22,6 +22,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/WidgetSetApi.h"
 #include "platform/graphics/QtCanvas.h"
+#include "platform/rtl/QtText.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ class InputFilter : public QObject {
         used = DeliverKeyInput(focus, msg, vk, data);
         pass = gPassToNative;
       }
-      std::string text = Utf8ToAnsi(ke->text().toStdString());
+      std::string text = FromQString(ke->text());
       if (press && !used && !alt && text.size() == 1) {
         gPassToNative = false;
         DeliverKeyInput(focus, WM_CHAR, Word(uint8_t(text[0])), data);
@@ -674,9 +675,9 @@ void SetEnabled(TWidget* W, bool Enabled) {
 
 void SetText(TWidget* W, const std::string& Text) {
   if (QWidget* w = outer(W); w && w->isWindow())
-    w->setWindowTitle(QString::fromStdString(AnsiToUtf8(Text)));
+    w->setWindowTitle(ToQString(Text));
   else if (W && W->Outer)
-    W->Outer->setWindowTitle(QString::fromStdString(AnsiToUtf8(Text)));
+    W->Outer->setWindowTitle(ToQString(Text));
 }
 
 void Invalidate(TWidget* W, Integer Left, Integer Top, Integer Width, Integer Height) {
@@ -827,7 +828,7 @@ Integer OverrideCursor() {
 }
 
 void SetToolTip(TWidget* W, const std::string& Text) {
-  if (QWidget* w = q(W)) w->setToolTip(QString::fromStdString(AnsiToUtf8(Text)));
+  if (QWidget* w = q(W)) w->setToolTip(ToQString(Text));
 }
 
 void PostedMessagesWaiting() {
