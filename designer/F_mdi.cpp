@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "designer/F_about.h"
 #include "designer/F_report.h"
 #include "designer/Zzcolbox.h"
 #include "engine/Varto.h"
@@ -324,14 +325,7 @@ void TFrm_Mdi::Mnu_FontClick(TObject*) {
   // Values edited in the file since the start take effect.
   ReadDefaultFont(Ini);
   TFont* Font = FontDialog->Font();
-  Font->SetName(DefaultFontName);
-  Font->SetColor(DefaultFontColor);
-  Font->SetSize(DefaultFontSize);
-  TFontStyles Style = 0;
-  if (DefaultFontBold) Style |= FontStyleBit(fsBold);
-  if (DefaultFontItalic) Style |= FontStyleBit(fsItalic);
-  if (DefaultFontUnderline) Style |= FontStyleBit(fsUnderline);
-  Font->SetStyle(Style);
+  ApplyDefaultFont(Font);
   if (!FontDialog->Execute()) return;
   DefaultFontName = ShortString(Font->Name());
   DefaultFontColor = Font->Color();
@@ -437,7 +431,7 @@ void TFrm_Mdi::Mnu_IndexClick(TObject*) {
 }
 
 void TFrm_Mdi::Mnu_ABoutClick(TObject*) {
-  // The about box comes with its own unit.
+  ShowAboutBox();
 }
 
 // ---------------------------------------------------------------------------

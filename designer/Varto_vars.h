@@ -33,6 +33,8 @@ extern TColor DefaultFontColor;
 extern bool DefaultFontBold;
 extern bool DefaultFontItalic;
 extern bool DefaultFontUnderline;
+// Gives Font the default font's name, colour, size and styles.
+void ApplyDefaultFont(TFont* Font);
 
 // The settings file is this name with ".ini", in the Windows directory.
 extern std::string SettingsBaseName;

@@ -1,15 +1,12 @@
 #pragma once
-// Whole numbers typed into the designer's dialogs. A text reads as one when,
-// after leading blanks, it holds an optional "+" or "-" and then decimal
-// digits, or "$" and hexadecimal digits, up to its end, within 32 bits.
+// Whole numbers typed into the designer's dialogs, read as ValText reads
+// them: leading blanks, an optional sign, decimal digits or "$" and
+// hexadecimal digits, up to the end of the text.
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/forms/Controls.h"
-
-std::optional<Longint> ReadWholeNumber(std::string_view Text);
 
 // Text read for the field Name (its label without the colon): a whole number
 // from Min to Max goes to Value and gives true. Anything else is refused: a

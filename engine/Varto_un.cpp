@@ -130,6 +130,10 @@ std::string BandTypeName(Integer Code) {
   return Type ? Type->Name : "????";
 }
 
+std::string BandCaption(Integer Code, Integer Number, const std::string& DataField) {
+  return ShortString(BandTypeName(Code) + " (" + IntToStr(Number) + ") " + DataField);
+}
+
 // ---------------------------------------------------------------------------
 
 bool AskYesNo(const std::string& Text) {

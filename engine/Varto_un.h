@@ -71,6 +71,9 @@ inline constexpr const char* SComponentTextTooLong =
 
 // "Title", "Page Header" ... "Summary" for 0 to 9, "????" for any other code.
 std::string BandTypeName(Integer Code);
+// A band's caption on the design surface: "Detail (4) CUSTNO", the type
+// name, the band number in parentheses and the data field, cut to 255.
+std::string BandCaption(Integer Code, Integer Number, const std::string& DataField);
 
 // ---------------------------------------------------------------------------
 // Value formatting and memo tokens

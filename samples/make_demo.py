@@ -4,12 +4,15 @@
 demo.db (alias DEMO): customers, products (with pictures), orders and their
 items, a few hundred rows, the same on every run. With --large also
 demo-large.db (alias DEMOLARGE), whose items table holds a million rows for
-benchmarks. An alias that already exists is left as it is.
+benchmarks. An alias that already exists is left as it is. With
+--postgres-sql it writes the same data as SQL for a PostgreSQL server to
+standard output instead, the tables made as a user of that server makes them.
 """
 
 import argparse
 import os
 import random
+import re
 import sqlite3
 import struct
 import sys
@@ -153,6 +156,43 @@ def build(path, customers, orders, items_per_order):
     os.replace(tmp, path)
 
 
+# The demo's declared types in PostgreSQL's words; a graphic field is a domain
+# over bytea, so that the catalogue still tells a picture from other bytes.
+PG_TYPES = {"CURRENCY": "MONEY", "FLOAT": "DOUBLE PRECISION", "GRAPHIC": "GRAPHIC",
+            "MEMO": "TEXT", "DATETIME": "TIMESTAMP"}
+
+
+def pg_literal(value, declared):
+    if value is None:
+        return "NULL"
+    if declared == "BOOLEAN":
+        return "TRUE" if value else "FALSE"
+    if isinstance(value, bytes):
+        return "'\\x%s'" % value.hex()
+    if isinstance(value, (int, float)):
+        return repr(value)
+    return "'%s'" % str(value).replace("'", "''")
+
+
+def postgres_sql(out):
+    """The demo database as SQL statements for psql."""
+    con = sqlite3.connect(":memory:")
+    con.executescript(SCHEMA)
+    fill(con, random.Random(1995), 60, 250, lambda rng: rng.randint(1, 4))
+    out.write("SET client_encoding = 'UTF8';\nSET lc_monetary = 'C';\n")
+    out.write("CREATE DOMAIN GRAPHIC AS BYTEA;\n")
+    schema = re.sub(r"\b(%s)\b" % "|".join(PG_TYPES), lambda m: PG_TYPES[m.group(1)], SCHEMA)
+    out.write(schema)
+    tables = [r[0] for r in con.execute("SELECT name FROM sqlite_master WHERE type = 'table'")]
+    for table in tables:
+        columns = con.execute("PRAGMA table_info(%s)" % table).fetchall()
+        declared = [c[2].upper() for c in columns]
+        for row in con.execute("SELECT * FROM %s ORDER BY 1" % table):
+            out.write("INSERT INTO %s VALUES (%s);\n" % (
+                table, ", ".join(pg_literal(v, d) for v, d in zip(row, declared))))
+    con.close()
+
+
 def add_alias(windir, name, file_name):
     """Appends [name] to aliases.ini unless a section of that name exists."""
     ini = windir / "aliases.ini"
@@ -171,7 +211,12 @@ def main():
     ap.add_argument("--windir", type=Path, help="where the databases and aliases.ini go")
     ap.add_argument("--large", action="store_true", help="also build demo-large.db")
     ap.add_argument("--force", action="store_true", help="build again even when present")
+    ap.add_argument("--postgres-sql", action="store_true",
+                    help="write the demo data as SQL for PostgreSQL to standard output")
     args = ap.parse_args()
+    if args.postgres_sql:
+        postgres_sql(sys.stdout)
+        return 0
     windir = args.windir or windows_dir()
     windir.mkdir(parents=True, exist_ok=True)
 

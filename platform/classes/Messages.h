@@ -6,15 +6,18 @@
 
 #include "platform/rtl/SysUtils.h"
 
+// A message parameter wide enough for a window handle, which some messages carry.
+using WPARAM = uint32_t;
+
 struct TMessage {
   uint32_t Msg = 0;
-  Word WParam = 0;
+  WPARAM WParam = 0;
   Longint LParam = 0;
   Longint Result = 0;
 
   Integer XPos() const { return Integer(LParam & 0xFFFF); }
   Integer YPos() const { return Integer(uint32_t(LParam) >> 16); }
-  Word Keys() const { return WParam; }
+  Word Keys() const { return Word(WParam); }
 };
 
 inline constexpr Longint MakeLong(Word Lo, Word Hi) {

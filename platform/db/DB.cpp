@@ -341,6 +341,26 @@ namespace {
 bool isNull(const QVariant& v) {
   return !v.isValid() || v.isNull();
 }
+
+// PostgreSQL's money arrives as text in the session's monetary format, which
+// the connection sets to C: "$1,234.50", "-$0.25".
+double numberOf(const QVariant& v) {
+  if (v.typeId() != QMetaType::QString) return v.toDouble();
+  QString text = v.toString();
+  bool ok = false;
+  double d = text.toDouble(&ok);
+  if (ok) return d;
+  QString digits;
+  bool negative = false;
+  for (QChar ch : text) {
+    if (ch.isDigit() || ch == u'.')
+      digits += ch;
+    else if (ch == u'-' || ch == u'(')
+      negative = true;
+  }
+  d = digits.toDouble();
+  return negative ? -d : d;
+}
 }  // namespace
 
 const char* FieldTypeName(TFieldType Type) {
@@ -488,14 +508,14 @@ void TBooleanField::SetAsBoolean(bool Value) {
 
 std::string TFloatField::GetAsString() const {
   QVariant v = FieldAccess::value(this);
-  return isNull(v) ? std::string() : FloatToStr(v.toDouble());
+  return isNull(v) ? std::string() : FloatToStr(numberOf(v));
 }
 Longint TFloatField::GetAsInteger() const {
   return Longint(std::nearbyint(GetAsFloat()));
 }
 double TFloatField::GetAsFloat() const {
   QVariant v = FieldAccess::value(this);
-  return isNull(v) ? 0 : v.toDouble();
+  return isNull(v) ? 0 : numberOf(v);
 }
 void TFloatField::SetAsString(const std::string& Value) {
   if (Value.empty())
@@ -512,7 +532,7 @@ void TFloatField::SetAsFloat(double Value) {
 
 std::string TCurrencyField::GetDisplayText() const {
   QVariant v = FieldAccess::value(this);
-  return isNull(v) ? std::string() : FloatToStrF(v.toDouble(), ffCurrency, 15, CurrencyDecimals);
+  return isNull(v) ? std::string() : FloatToStrF(numberOf(v), ffCurrency, 15, CurrencyDecimals);
 }
 
 // Date, time, date and time
@@ -610,8 +630,12 @@ TFieldDef* TFieldDefs::Items(int Index) const {
 }
 
 int TFieldDefs::IndexOf(std::string_view Name) const {
+  std::vector<const std::string*> names;
+  names.reserve(items_.size());
+  for (const auto& d : items_) names.push_back(&d->Name());
+  const std::string* n = MatchName(Name, names);
   for (size_t i = 0; i < items_.size(); ++i)
-    if (SameText(items_[i]->Name(), Name)) return int(i);
+    if (&items_[i]->Name() == n) return int(i);
   return -1;
 }
 
@@ -934,9 +958,27 @@ TField* TDataSet::Fields(int Index) const {
   return fields_[size_t(Index)];
 }
 
+const std::string* MatchName(std::string_view Name, const std::vector<const std::string*>& Names) {
+  const std::string* found = nullptr;
+  std::string all;
+  int similar = 0;
+  for (const std::string* n : Names) {
+    if (*n == Name) return n;
+    if (!SameText(*n, Name)) continue;
+    found = n;
+    all += (similar++ ? ", " : "") + *n;
+  }
+  if (similar > 1) throw EDatabaseError(FmtMsg(dbconsts::SAmbiguousName, Name, all));
+  return found;
+}
+
 TField* TDataSet::FindField(std::string_view FieldName) const {
+  std::vector<const std::string*> names;
+  names.reserve(fields_.size());
+  for (TField* f : fields_) names.push_back(&f->fieldName_);
+  const std::string* n = MatchName(FieldName, names);
   for (TField* f : fields_)
-    if (SameText(f->FieldName(), FieldName)) return f;
+    if (&f->fieldName_ == n) return f;
   return nullptr;
 }
 

@@ -34,6 +34,7 @@ inline constexpr const char* SNoLoginDialog =
     "Cannot connect to database '%s': a password is needed and no login dialog is available";
 inline constexpr const char* STableNotFound = "Table does not exist: %s";
 inline constexpr const char* SNoResultSet = "Error creating cursor handle";
+inline constexpr const char* SAmbiguousName = "Name '%s' is ambiguous: %s";
 }  // namespace dbconsts
 
 // The order is the library's: a graphic field is type 16.
@@ -429,6 +430,8 @@ class TDataSet : public TComponent {
   TFieldDefs* FieldDefs() { return &fieldDefs_; }
   int FieldCount() const { return int(fields_.size()); }
   TField* Fields(int Index) const;  // "Field index out of range"
+  // Names match exactly, else without regard to case: the one field whose
+  // name differs only in case; more than one such field is an error naming them.
   TField* FindField(std::string_view FieldName) const;
   TField* FieldByName(std::string_view FieldName) const;  // "Field '%s' not found"
 

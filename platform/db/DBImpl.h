@@ -32,6 +32,11 @@ TFieldType FieldTypeFromMeta(int MetaTypeId);
 bool VariantToDateTime(const QVariant& V, TDateTime& Out);
 QVariant DateTimeToVariant(TDateTime Value, TFieldType Kind, bool Sqlite);
 
+// Of several names, the one that is Name exactly, else the one that differs
+// from it only in case; nullptr when none. More than one of the latter raises
+// "Name '%s' is ambiguous: ...".
+const std::string* MatchName(std::string_view Name, const std::vector<const std::string*>& Names);
+
 struct TDataSetCursor {
   QSqlQuery query;
   // The statement; with Prepared the Binds go to its placeholders.

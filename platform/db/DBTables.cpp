@@ -191,8 +191,10 @@ void TSession::GetTableNames(const std::string& DatabaseName, const std::string&
     throw;
   }
   CloseDatabase(db);
-  std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    int c = CompareText(a, b);
+    return c != 0 ? c < 0 : a < b;  // names that differ only in case: capitals first
+  });
   for (const std::string& n : names) List->Add(n);
 }
 
@@ -332,11 +334,19 @@ void TDatabase::connect() {
           "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ UNCOMMITTED",
           "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED",
           "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ"};
-      QSqlQuery q(c);
-      if (!q.exec(QString::fromLatin1((sqlite ? sqliteLevels : pgLevels)[transIsolation_]))) {
-        ok = false;
-        message = SqlErrorText(q.lastError());
+      std::vector<QString> setup{
+          QString::fromLatin1((sqlite ? sqliteLevels : pgLevels)[transIsolation_])};
+      if (!sqlite) {
+        // Money in a format the fields read; backslashes in literals stay themselves.
+        setup.push_back(QStringLiteral("SET lc_monetary TO 'C'"));
+        setup.push_back(QStringLiteral("SET standard_conforming_strings TO on"));
       }
+      QSqlQuery q(c);
+      for (const QString& statement : setup)
+        if (ok && !q.exec(statement)) {
+          ok = false;
+          message = SqlErrorText(q.lastError());
+        }
     }
     if (!ok) {
       c.close();
@@ -436,7 +446,7 @@ struct TableSql {
     TDataSetCursor& c = *t.cursor_;
     binds.clear();
     sql = count ? QStringLiteral("SELECT COUNT(*) FROM ") : QStringLiteral("SELECT * FROM ");
-    sql += QuoteIdent(t.tableName_);
+    sql += QuoteIdent(t.serverName_.empty() ? t.tableName_ : t.serverName_);
     QStringList where;
 
     TDataSet* master = t.masterLink_->DataSet();
@@ -445,7 +455,7 @@ struct TableSql {
       std::vector<std::string> detailNames = splitNames(t.indexFieldNames_);
       for (size_t i = 0; i < masterNames.size(); ++i) {
         std::string detail = i < detailNames.size() ? detailNames[i] : masterNames[i];
-        t.FieldByName(detail);
+        detail = t.FieldByName(detail)->FieldName();
         QVariant v;
         if (master->Active()) {
           TField* mf = master->FieldByName(masterNames[i]);
@@ -485,10 +495,15 @@ struct TableSql {
     }
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     if (!count) {
+      // Rows of equal index values follow in key order, as in a file
+      // database's index, whatever order the server would give them.
       std::vector<std::string> order = splitNames(t.indexFieldNames_);
-      if (order.empty()) order = splitNames(t.primaryKey_);
+      for (std::string& n : splitNames(t.primaryKey_)) order.push_back(std::move(n));
       QStringList cols;
-      for (const std::string& n : order) cols << QuoteIdent(t.FieldByName(n)->FieldName());
+      for (const std::string& n : order) {
+        QString col = QuoteIdent(t.FieldByName(n)->FieldName());
+        if (!cols.contains(col)) cols << col;
+      }
       if (!cols.isEmpty()) sql += QStringLiteral(" ORDER BY ") + cols.join(QStringLiteral(", "));
     }
   }
@@ -511,6 +526,76 @@ struct TableSql {
       c.sql = sql;
     }
     c.binds = std::move(binds);
+  }
+};
+
+// What PostgreSQL's catalogue says of a table. Names are bound as values.
+struct PgCatalogue {
+  static QSqlQuery run(const QSqlDatabase& c, const char* sql, const QVariant& value) {
+    QSqlQuery q(c);
+    q.setForwardOnly(true);
+    if (!q.prepare(QString::fromLatin1(sql))) engineError(q.lastError());
+    q.addBindValue(value);
+    if (!q.exec()) engineError(q.lastError());
+    return q;
+  }
+
+  // The visible table or view whose name matches Name; 0 when there is none.
+  static long long findTable(const QSqlDatabase& c, const std::string& name, std::string& spelled) {
+    QSqlQuery q =
+        run(c,
+            "SELECT c.oid::int8, c.relname FROM pg_class c "
+            "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND "
+            "pg_table_is_visible(c.oid) AND lower(c.relname) = lower(?) ORDER BY c.relname",
+            ToQt(name));
+    std::vector<std::pair<long long, std::string>> found;
+    while (q.next()) found.emplace_back(q.value(0).toLongLong(), FromQt(q.value(1).toString()));
+    std::vector<const std::string*> names;
+    for (auto& f : found) names.push_back(&f.second);
+    const std::string* match = MatchName(name, names);
+    if (!match) return 0;
+    for (auto& f : found)
+      if (&f.second == match) {
+        spelled = f.second;
+        return f.first;
+      }
+    return 0;
+  }
+
+  // A column's kind from its type's name first, so that a domain such as
+  // GRAPHIC over bytea keeps its meaning, else from the type it stands for.
+  static void fields(const QSqlDatabase& c, long long oid, TFieldDefs& defs) {
+    QSqlQuery q = run(c,
+                      "SELECT a.attname, t.typname, t.typtype = 'd', "
+                      "(CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END)::int, "
+                      "(CASE WHEN a.atttypmod > 0 THEN a.atttypmod ELSE t.typtypmod END), "
+                      "a.attnotnull OR (t.typtype = 'd' AND t.typnotnull) "
+                      "FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
+                      "WHERE a.attrelid = ? AND a.attnum > 0 AND NOT a.attisdropped "
+                      "ORDER BY a.attnum",
+                      oid);
+    while (q.next()) {
+      Word size = 0;
+      TFieldType t = ftUnknown;
+      if (q.value(2).toBool()) t = FieldTypeFromDecl(FromQt(q.value(1).toString()), size);
+      if (t == ftUnknown) {
+        int mod = q.value(4).toInt();
+        t = FieldTypeFromPgOid(q.value(3).toInt(), mod > 4 ? mod - 4 : -1, size);
+      }
+      defs.Add(FromQt(q.value(0).toString()), t, size, q.value(5).toBool());
+    }
+  }
+
+  static std::string primaryKey(const QSqlDatabase& c, long long oid) {
+    QSqlQuery q = run(c,
+                      "SELECT a.attname FROM pg_index ix, "
+                      "unnest(ix.indkey) WITH ORDINALITY AS k(attnum, ord), pg_attribute a "
+                      "WHERE ix.indrelid = ? AND ix.indisprimary AND a.attrelid = ix.indrelid "
+                      "AND a.attnum = k.attnum ORDER BY k.ord",
+                      oid);
+    std::string key;
+    while (q.next()) key += (key.empty() ? "" : ";") + FromQt(q.value(0).toString());
+    return key;
   }
 };
 
@@ -558,7 +643,9 @@ void TTable::InternalOpen() {
     InternalInitFieldDefs();
     TDataSetCursor& c = *cursor_;
     c.query = QSqlQuery(connectionOf(Database()));
-    c.query.setForwardOnly(true);
+    // Read row by row, a server's result ends when the connection runs another
+    // statement (a count, a detail table): there the client holds it whole.
+    c.query.setForwardOnly(c.sqlite);
     // The statement names fields, so they come first.
     createFields();
     TableSql::prepare(*this);
@@ -577,6 +664,8 @@ void TTable::InternalInitFieldDefs() {
     QSqlDatabase c = connectionOf(Database());
     fieldDefs_.Clear();
     primaryKey_.clear();
+    serverName_.clear();
+    serverOid_ = 0;
     // A missing table: the database's own message.
     auto missing = [&] {
       QSqlQuery probe(c);
@@ -602,17 +691,10 @@ void TTable::InternalInitFieldDefs() {
       std::sort(pk.begin(), pk.end());
       for (auto& [k, n] : pk) primaryKey_ += (primaryKey_.empty() ? "" : ";") + n;
     } else {
-      QSqlRecord rec = c.record(ToQt(tableName_));
-      if (rec.isEmpty()) missing();
-      for (int i = 0; i < rec.count(); ++i) {
-        QSqlField f = rec.field(i);
-        Word size = 0;
-        TFieldType t = FieldTypeFromPgOid(f.typeID(), f.length(), size);
-        fieldDefs_.Add(FromQt(f.name()), t, size, f.requiredStatus() == QSqlField::Required);
-      }
-      QSqlIndex pk = c.primaryIndex(ToQt(tableName_));
-      for (int i = 0; i < pk.count(); ++i)
-        primaryKey_ += (primaryKey_.empty() ? "" : ";") + FromQt(pk.fieldName(i));
+      serverOid_ = PgCatalogue::findTable(c, tableName_, serverName_);
+      if (!serverOid_) missing();
+      PgCatalogue::fields(c, serverOid_, fieldDefs_);
+      primaryKey_ = PgCatalogue::primaryKey(c, serverOid_);
     }
   });
 }
@@ -663,8 +745,8 @@ void TTable::InternalInitIndexDefs() {
           "AS k(attnum, ord) JOIN pg_attribute a ON a.attrelid = ix.indrelid AND "
           "a.attnum = k.attnum ORDER BY k.ord), ';') "
           "FROM pg_index ix JOIN pg_class i ON i.oid = ix.indexrelid "
-          "WHERE ix.indrelid = to_regclass(?) AND NOT ix.indisprimary"));
-      q.addBindValue(QuoteIdent(tableName_));
+          "WHERE ix.indrelid = ? AND NOT ix.indisprimary"));
+      q.addBindValue(serverOid_);
       if (!q.exec()) engineError(q.lastError());
       while (q.next()) {
         bool expression = q.value(2).toBool();
@@ -754,7 +836,7 @@ void TQuery::InternalOpen() {
   withDatabase(true, [&] {
     TDataSetCursor& c = *cursor_;
     c.query = QSqlQuery(connectionOf(Database()));
-    c.query.setForwardOnly(true);
+    c.query.setForwardOnly(c.sqlite);  // as for tables
     c.sql = sql;
     c.prepared = false;
     c.run();
@@ -888,4 +970,11 @@ const TClassInfo& TQuery::StaticClass() {
       {Props<TQuery>::Obj<&TQuery::SQL, &TQuery::SetSQL>("SQL", kStringsRef)},
       {}};
   return info;
+}
+
+void RegisterDataClasses() {
+  RegisterClass(TDatabase::StaticClass());
+  RegisterClass(TTable::StaticClass());
+  RegisterClass(TQuery::StaticClass());
+  RegisterClass(TDataSource::StaticClass());
 }

@@ -124,7 +124,12 @@ class TDatabase : public TComponent {
   std::vector<TDBDataSet*> dataSets_;
 };
 
-// A data set that reads through a database.
+// A data set that reads through a database. Table, field and index names
+// match the database's without regard to case, as they did on the file
+// databases the report files were written for: the exact name first, else the
+// one name that differs only in case. Statements name them as the database
+// spells them. Over SQLite a walk reads row by row; a server's result is held
+// whole by the client, so that other statements may run while it is walked.
 class TDBDataSet : public TDataSet {
   VARTO_CLASS(TDBDataSet)
  public:
@@ -182,6 +187,9 @@ class TTable : public TDBDataSet {
   std::string indexFieldNames_;
   std::string masterFields_;
   std::string primaryKey_;  // the default order
+  // The table as the server's catalogue spells it, and its number there.
+  std::string serverName_;
+  long long serverOid_ = 0;
   std::unique_ptr<MasterLink> masterLink_;
 };
 
@@ -204,3 +212,7 @@ class TQuery : public TDBDataSet {
   void sqlChanged(TObject* Sender);
   TStringList* sql_;
 };
+
+// Registers the database classes that form descriptions and streams create by
+// class name: TDatabase, TTable, TQuery and TDataSource.
+void RegisterDataClasses();

@@ -530,7 +530,7 @@ TControl* gCaptureControl = nullptr;  // a window-less control holding the mouse
 struct Posted {
   HWND Handle;
   uint32_t Msg;
-  Word WParam;
+  WPARAM WParam;
   Longint LParam;
 };
 std::deque<Posted>& posted() {
@@ -582,7 +582,7 @@ Integer GetKeyState(Integer VirtKey) {
   return widgetset::KeyIsDown(Word(VirtKey)) ? Integer(-128) : Integer(0);
 }
 
-Longint TControl::Perform(uint32_t Msg, Word WParam, Longint LParam) {
+Longint TControl::Perform(uint32_t Msg, WPARAM WParam, Longint LParam) {
   TMessage m{Msg, WParam, LParam, 0};
   WndProc(m);
   return m.Result;
@@ -975,12 +975,12 @@ TWinControl* FindControl(HWND Handle) {
   return it == handles().end() ? nullptr : it->second;
 }
 
-Longint SendMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam) {
+Longint SendMessage(HWND Handle, uint32_t Msg, WPARAM WParam, Longint LParam) {
   TWinControl* c = FindControl(Handle);
   return c ? c->Perform(Msg, WParam, LParam) : 0;
 }
 
-bool PostMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam) {
+bool PostMessage(HWND Handle, uint32_t Msg, WPARAM WParam, Longint LParam) {
   if (!FindControl(Handle)) return false;
   posted().push_back({Handle, Msg, WParam, LParam});
   widgetset::PostedMessagesWaiting();

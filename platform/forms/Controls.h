@@ -225,7 +225,7 @@ class TControl : public TComponent {
 
   // Messages: Perform hands one to the control's window procedure, which
   // dispatches it to the message method of its class or DefaultHandler.
-  Longint Perform(uint32_t Msg, Word WParam, Longint LParam);
+  Longint Perform(uint32_t Msg, WPARAM WParam, Longint LParam);
   virtual void WndProc(TMessage& Message);
 
   uint16_t ControlStyle() const { return controlStyle_; }
@@ -459,9 +459,9 @@ class TWinControl : public TControl {
 
 // The window system's calls, over the handles of windowed controls.
 TWinControl* FindControl(HWND Handle);
-Longint SendMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam);
+Longint SendMessage(HWND Handle, uint32_t Msg, WPARAM WParam, Longint LParam);
 // Queues the message; it is delivered by ProcessPostedMessages, in order.
-bool PostMessage(HWND Handle, uint32_t Msg, Word WParam, Longint LParam);
+bool PostMessage(HWND Handle, uint32_t Msg, WPARAM WParam, Longint LParam);
 // Delivers the queued messages, those posted meanwhile included; false when none was waiting.
 bool ProcessPostedMessages();
 HWND SetCapture(HWND Handle);  // returns the window that held the mouse before

@@ -131,6 +131,12 @@ void TPanel::SetBorderStyle(TBorderStyle v) {
   Invalidate();
 }
 
+void TPanel::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+  bool sized = AWidth != Width() || AHeight != Height();
+  TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (sized) Perform(WM_SIZE, 0, MakeLong(Word(AWidth), Word(AHeight)));
+}
+
 void TPanel::WMSize(TMessage& Message) {
   DispatchInherited(TPanel::StaticClass(), Message);
   if (OnResize) OnResize(this);

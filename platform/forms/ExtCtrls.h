@@ -54,6 +54,8 @@ class TPanel : public TCustomControl {
   void SetLocked(bool v) { locked_ = v; }
 
   void DefineProperties(TFiler* Filer) override;
+  // A change of size, by code or by alignment, runs OnResize at once.
+  void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 
   TNotifyEvent OnResize;
 

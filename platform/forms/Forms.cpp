@@ -5,7 +5,10 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/WidgetSet.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +16,7 @@
 #include <filesystem>
 
 #include "platform/forms/WidgetSetApi.h"
+#include "platform/graphics/QtCanvas.h"
 
 namespace {
 template <class... A>
@@ -1124,7 +1128,7 @@ void applicationException(TObject* Sender) {
 }
 }  // namespace
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), icon_(new TBitmap) {
   HintMouseMessageHandler = &TApplication::hintHook;
   ExceptionHandler = &applicationException;
   // Buttons with a modal result, and those that close, reach their form so.
@@ -1148,7 +1152,21 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
   };
 }
 
+namespace {
+void showIcon(const TBitmap* Icon) {
+  if (!qApp || Icon->Empty()) return;
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(TransparentQImage(*Icon))));
+}
+}  // namespace
+
+void TApplication::SetIcon(TBitmap* v) {
+  Initialize();
+  icon_->Assign(v);
+  showIcon(icon_);
+}
+
 TApplication::~TApplication() {
+  FreeAndNil(icon_);
   if (HintMouseMessageHandler == &TApplication::hintHook) HintMouseMessageHandler = nullptr;
   if (ExceptionHandler == &applicationException) ExceptionHandler = nullptr;
 }

@@ -344,6 +344,11 @@ class TApplication : public TComponent {
   void SetTitle(const std::string& v) { title_ = v; }
   const std::string& HelpFile() const { return helpFile_; }
   void SetHelpFile(const std::string& v) { helpFile_ = v; }
+  // The program's icon, shown by its windows from the time it is set, which
+  // makes the toolkit's application object; empty until then. Its bottom-left
+  // pixel is the transparent colour, as in a glyph.
+  TBitmap* Icon() const { return icon_; }
+  void SetIcon(TBitmap* v);
   std::string ExeName() const;
   TForm* MainForm() const { return mainForm_; }
 
@@ -394,6 +399,7 @@ class TApplication : public TComponent {
 
   std::string title_;
   std::string helpFile_;
+  TBitmap* icon_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
   std::string hint_;

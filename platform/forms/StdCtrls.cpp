@@ -477,6 +477,8 @@ const TClassInfo& TMemo::StaticClass() {
       &TWinControl::StaticClass(),
       [](TComponent* owner) -> TComponent* { return new TMemo(owner); },
       {
+          // An edit control publishes TabStop first, after the window's own.
+          ControlProp("TabStop", true),
           ControlProp("Align"),
           P::Ord<&TMemo::Alignment, &TMemo::SetAlignment>("Alignment", types::TAlignment,
                                                           {.Default = taLeftJustify}),
@@ -506,7 +508,6 @@ const TClassInfo& TMemo::StaticClass() {
                                                             {.Default = ssNone}),
           ControlProp("ShowHint"),
           ControlProp("TabOrder"),
-          ControlProp("TabStop", true),
           ControlProp("Visible"),
           P::Ord<&TMemo::WantReturns, &TMemo::SetWantReturns>("WantReturns", types::Boolean,
                                                               {.Default = true}),

@@ -264,7 +264,7 @@ const TClassInfo& TDBImage::StaticClass() {
   using P = Props<TDBImage>;
   static const TClassInfo info{
       "TDBImage",
-      &TGraphicControl::StaticClass(),
+      &TCustomControl::StaticClass(),
       [](TComponent* owner) -> TComponent* { return new TDBImage(owner); },
       {
           P::Str<&TDBImage::DataField, &TDBImage::SetDataField>("DataField"),
@@ -277,7 +277,7 @@ const TClassInfo& TDBImage::StaticClass() {
   return info;
 }
 
-TDBImage::TDBImage(TComponent* AOwner) : TGraphicControl(AOwner) {
+TDBImage::TDBImage(TComponent* AOwner) : TCustomControl(AOwner) {
   SetBounds(0, 0, 105, 105);
 }
 
@@ -291,6 +291,6 @@ void TDBImage::SetDataSource(TDataSource* v) {
 }
 
 void TDBImage::Notification(TComponent* AComponent, TOperation Operation) {
-  TGraphicControl::Notification(AComponent, Operation);
+  TCustomControl::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == link_.DataSource()) link_.SetDataSource(nullptr);
 }

@@ -187,8 +187,9 @@ class TQRShape : public TGraphicControl {
 };
 
 // The picture in a graphic field of the current record, in the control's box
-// (stretched when Stretch is set).
-class TDBImage : public TGraphicControl {
+// (stretched when Stretch is set). Windowed, as a data-aware control is, so a
+// band prints it after its window-less controls.
+class TDBImage : public TCustomControl {
   VARTO_CLASS(TDBImage)
  public:
   explicit TDBImage(TComponent* AOwner);

@@ -1,6 +1,12 @@
 #include "platform/qrep/QRPages.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include "platform/system/System.h"
 
 int QRUnitsFromTenthMM(int TenthMM) {
   return int(std::lround(TenthMM * double(QRUnitsPerInch) / 254.0));
@@ -44,19 +50,127 @@ void TQRPage::Shift(size_t First, int32_t DY) {
 // ---------------------------------------------------------------------------
 
 TQRPages::TQRPages() = default;
-TQRPages::~TQRPages() = default;
+
+TQRPages::~TQRPages() {
+  if (file_ >= 0) ::close(file_);
+}
 
 TQRPage* TQRPages::Pages(int Index) const {
   if (Index < 0 || Index >= PageCount()) throw EListError(consts::SListIndexError);
-  return pages_[size_t(Index)].get();
+  const Slot& s = pages_[size_t(Index)];
+  if (s.Page) return s.Page.get();
+  for (auto& [i, page] : readBack_)
+    if (i == Index) return page.get();
+  if (readBack_.size() >= size_t(ReadBackPages)) readBack_.erase(readBack_.begin());
+  readBack_.emplace_back(Index, readBack(s));
+  return readBack_.back().second.get();
 }
 
 TQRPage* TQRPages::AddPage(int Width, int Height) {
+  if (residentPages_ > 0 && PageCount() >= residentPages_)
+    for (Slot& s : pages_)
+      if (s.Page) spill(s);
   auto p = std::make_unique<TQRPage>();
   p->width_ = Width;
   p->height_ = Height;
-  pages_.push_back(std::move(p));
-  return pages_.back().get();
+  pages_.push_back({std::move(p)});
+  return pages_.back().Page.get();
+}
+
+namespace {
+
+template <class T>
+void put(std::string& Buf, const T& V) {
+  Buf.append(reinterpret_cast<const char*>(&V), sizeof V);
+}
+
+template <class T>
+void putAll(std::string& Buf, const std::vector<T>& V) {
+  Buf.append(reinterpret_cast<const char*>(V.data()), V.size() * sizeof(T));
+}
+
+bool writeAll(int Fd, const std::string& Buf, int64_t At) {
+  size_t done = 0;
+  while (done < Buf.size()) {
+    ssize_t n = ::pwrite(Fd, Buf.data() + done, Buf.size() - done, off_t(At + int64_t(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+// A page that cannot go to the file stays in memory: the file saves memory,
+// the report does not depend on it.
+void TQRPages::spill(Slot& S) {
+  if (fileFailed_) return;
+  if (file_ < 0) {
+    try {
+      std::string name = TempDirectory() + "/~VartoPages.XXXXXX";
+      file_ = ::mkstemp(name.data());
+      if (file_ >= 0) ::unlink(name.c_str());
+    } catch (const Exception&) {
+      file_ = -1;
+    }
+    if (file_ < 0) {
+      fileFailed_ = true;
+      return;
+    }
+  }
+  const TQRPage& p = *S.Page;
+  std::string buf;
+  put(buf, int32_t(p.width_));
+  put(buf, int32_t(p.height_));
+  put(buf, uint32_t(p.items_.size()));
+  put(buf, uint32_t(p.text_.size()));
+  put(buf, uint32_t(p.bands_.size()));
+  putAll(buf, p.items_);
+  buf += p.text_;
+  putAll(buf, p.bands_);
+  if (!writeAll(file_, buf, fileEnd_)) {
+    fileFailed_ = true;
+    return;
+  }
+  S.Offset = fileEnd_;
+  S.Size = uint32_t(buf.size());
+  fileEnd_ += int64_t(buf.size());
+  S.Page.reset();
+  ++spilled_;
+}
+
+std::unique_ptr<TQRPage> TQRPages::readBack(const Slot& S) const {
+  std::string buf(S.Size, '\0');
+  size_t done = 0;
+  while (done < buf.size()) {
+    ssize_t n =
+        ::pread(file_, buf.data() + done, buf.size() - done, off_t(S.Offset + int64_t(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw EReadError(consts::SReadError);
+    done += size_t(n);
+  }
+  size_t at = 0;
+  auto get = [&](auto& V) {
+    std::memcpy(&V, buf.data() + at, sizeof V);
+    at += sizeof V;
+  };
+  auto getAll = [&](auto& V, uint32_t N) {
+    V.resize(N);
+    std::memcpy(V.data(), buf.data() + at, N * sizeof V[0]);
+    at += N * sizeof V[0];
+  };
+  auto p = std::make_unique<TQRPage>();
+  int32_t w = 0, h = 0;
+  uint32_t items = 0, text = 0, bands = 0;
+  get(w), get(h), get(items), get(text), get(bands);
+  p->width_ = w;
+  p->height_ = h;
+  getAll(p->items_, items);
+  p->text_.assign(buf, at, text);
+  at += text;
+  getAll(p->bands_, bands);
+  return p;
 }
 
 int TQRPages::SheetCount() const {

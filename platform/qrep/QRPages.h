@@ -95,6 +95,10 @@ class TQRPage {
   std::vector<TQRBandRecord> bands_;
 };
 
+// The pages of one build. A long report's finished pages go to a page file in
+// the private temporary folder, so memory does not grow with the page count;
+// the file is unlinked as soon as it is made, so nothing is left behind
+// whatever way the build or the program ends. Pages are read back on demand.
 class TQRPages {
  public:
   TQRPages();
@@ -103,8 +107,21 @@ class TQRPages {
   TQRPages& operator=(const TQRPages&) = delete;
 
   int PageCount() const { return int(pages_.size()); }
-  TQRPage* Pages(int Index) const;  // EListError out of range
+  // EListError out of range. A page read back from the page file stays valid
+  // until ReadBackPages other pages have been read back after it.
+  TQRPage* Pages(int Index) const;
+  // The new page is the one being built; the ones before it are finished.
   TQRPage* AddPage(int Width, int Height);
+  static constexpr int ReadBackPages = 16;
+
+  // Up to this many pages stay in memory; from the next one on, finished
+  // pages go to the page file. 0 and below keep every page in memory. New
+  // lists take DefaultResidentPages.
+  int ResidentPages() const { return residentPages_; }
+  void SetResidentPages(int N) { residentPages_ = N; }
+  static inline int DefaultResidentPages = 64;
+  // Pages now in the page file.
+  int SpilledPages() const { return spilled_; }
 
   // Sheets as they print: n by n reduced pages a sheet for a value n above 1.
   int PagesPerSheet() const { return pagesPerSheet_; }
@@ -135,7 +152,23 @@ class TQRPages {
   struct BitmapDeleter {
     void operator()(TBitmap* b) const { b->Free(); }
   };
-  std::vector<std::unique_ptr<TQRPage>> pages_;
+  // A page in memory, or where it lies in the page file.
+  struct Slot {
+    std::unique_ptr<TQRPage> Page;
+    int64_t Offset = -1;
+    uint32_t Size = 0;
+  };
+  void spill(Slot& S);
+  std::unique_ptr<TQRPage> readBack(const Slot& S) const;
+
+  std::vector<Slot> pages_;
+  int residentPages_ = DefaultResidentPages;
+  int spilled_ = 0;
+  int file_ = -1;  // the page file, or -1 while there is none or it failed
+  bool fileFailed_ = false;
+  int64_t fileEnd_ = 0;
+  // Pages read back, the latest last.
+  mutable std::vector<std::pair<int, std::unique_ptr<TQRPage>>> readBack_;
   std::vector<std::unique_ptr<TFont, FontDeleter>> fonts_;
   std::unordered_map<std::string, int> fontKeys_;
   std::vector<TQRPenStyle> pens_;

@@ -159,11 +159,14 @@ void RenderSheet(QPainter* Painter, const TQRPages& Pages, int Sheet, double Pix
   const int n = Pages.PagesPerSheet();
   std::vector<int> pages = Pages.PagesOfSheet(Sheet);
   if (pages.empty()) return;
+  // The sheet's size is read before its pages are: a page read back from the
+  // page file lasts only for so many others.
   const TQRPage* first = Pages.Pages(pages.front());
   const double scale = PixelsPerInch / QRUnitsPerInch;
-  const double cellW = first->Width() * scale / n, cellH = first->Height() * scale / n;
+  const double sheetW = first->Width() * scale, sheetH = first->Height() * scale;
+  const double cellW = sheetW / n, cellH = sheetH / n;
   Painter->save();
-  Painter->fillRect(QRectF(0, 0, first->Width() * scale, first->Height() * scale), Qt::white);
+  Painter->fillRect(QRectF(0, 0, sheetW, sheetH), Qt::white);
   for (size_t k = 0; k < pages.size(); ++k) {
     Painter->save();
     Painter->translate(double(k % size_t(n)) * cellW, double(k / size_t(n)) * cellH);

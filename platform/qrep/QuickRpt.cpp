@@ -68,13 +68,9 @@ const TClassInfo& TQRFrame::StaticClass() {
   using P = Props<TQRFrame>;
   static const TClassInfo info{
       "TQRFrame",
-      &TPersistent::StaticClass(),
+      &TPen::StaticClass(),
       nullptr,
       {
-          P::Ord<&TQRFrame::Color, &TQRFrame::SetColor>("Color", types::TColor),
-          P::Ord<&TQRFrame::Mode, &TQRFrame::SetMode>("Mode", types::TPenMode),
-          P::Ord<&TQRFrame::Style, &TQRFrame::SetStyle>("Style", types::TPenStyle),
-          P::Ord<&TQRFrame::Width, &TQRFrame::SetWidth>("Width", types::Integer),
           P::Ord<&TQRFrame::DrawTop, &TQRFrame::SetDrawTop>("DrawTop", types::Boolean),
           P::Ord<&TQRFrame::DrawBottom, &TQRFrame::SetDrawBottom>("DrawBottom", types::Boolean),
           P::Ord<&TQRFrame::DrawLeft, &TQRFrame::SetDrawLeft>("DrawLeft", types::Boolean),
@@ -85,12 +81,9 @@ const TClassInfo& TQRFrame::StaticClass() {
 }
 
 void TQRFrame::Assign(TPersistent* Source) {
-  if (!Is<TQRFrame>(Source)) return TPersistent::Assign(Source);
+  TPen::Assign(Source);
+  if (!Is<TQRFrame>(Source)) return;
   auto* s = static_cast<TQRFrame*>(Source);
-  color_ = s->color_;
-  mode_ = s->mode_;
-  style_ = s->style_;
-  width_ = s->width_;
   top_ = s->top_;
   bottom_ = s->bottom_;
   left_ = s->left_;

@@ -53,21 +53,14 @@ extern const TTypeInfo TQRBand;      // a link to a band
 extern const TTypeInfo TQRController;
 }  // namespace types
 
-// Frame lines: a pen (colour, mode, style, width in pixels) and the sides drawn.
-class TQRFrame : public TPersistent {
+// Frame lines: a pen (colour, mode, style, width in pixels, with the pen's
+// defaults, so only what differs is stored) and the sides drawn.
+class TQRFrame : public TPen {
   VARTO_CLASS(TQRFrame)
  public:
   TQRFrame() = default;
   void Assign(TPersistent* Source) override;
 
-  TColor Color() const { return color_; }
-  void SetColor(TColor v) { color_ = v; }
-  TPenMode Mode() const { return mode_; }
-  void SetMode(TPenMode v) { mode_ = v; }
-  TPenStyle Style() const { return style_; }
-  void SetStyle(TPenStyle v) { style_ = v; }
-  Integer Width() const { return width_; }
-  void SetWidth(Integer v) { width_ = v; }
   bool DrawTop() const { return top_; }
   void SetDrawTop(bool v) { top_ = v; }
   bool DrawBottom() const { return bottom_; }
@@ -79,10 +72,6 @@ class TQRFrame : public TPersistent {
   bool AnySide() const { return top_ || bottom_ || left_ || right_; }
 
  private:
-  TColor color_ = clBlack;
-  TPenMode mode_ = pmCopy;
-  TPenStyle style_ = psSolid;
-  Integer width_ = 1;
   bool top_ = false, bottom_ = false, left_ = false, right_ = false;
 };
 

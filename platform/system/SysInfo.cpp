@@ -4,9 +4,13 @@
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <gnu/libc-version.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/classes/IniFiles.h"
@@ -20,6 +24,8 @@ constexpr size_t kRegistrationLength = 29;
 // meminfo is a few kilobytes; nothing past this is read.
 constexpr size_t kMaxMemInfoLine = 256;
 constexpr int kMaxMemInfoLines = 200;
+// The first processor's flags come early; a machine with many processors repeats them.
+constexpr int kMaxCpuInfoLines = 64;
 
 std::string registration(const char* key) {
   TIniFile ini(ProfileFileName("win.ini"));
@@ -85,11 +91,39 @@ std::string SystemMode() {
   return sizeof(void*) == 8 ? "64-bit Protected Mode" : "32-bit Protected Mode";
 }
 
-bool CoprocessorPresent() {
+bool CoprocessorPresent(const std::string& CpuInfoFile) {
+  std::ifstream in(CpuInfoFile);
+  std::string line;
+  for (int n = 0; n < kMaxCpuInfoLines && std::getline(in, line); ++n) {
+    size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::string key = line.substr(0, line.find_last_not_of(" \t", colon - 1) + 1);
+    if (key != "flags" && key != "Features") continue;
+    std::istringstream words(line.substr(colon + 1));
+    for (std::string w; words >> w;)
+      if (w == "fpu" || w == "fp" || w == "vfp") return true;
+    return false;
+  }
 #if defined(__SOFTFP__) || defined(__mips_soft_float) || defined(__riscv_float_abi_soft)
   return false;
 #else
   return true;
+#endif
+}
+
+std::string RuntimeLibraryName() {
+#ifdef __GLIBC__
+  return "glibc";
+#else
+  return "libc";
+#endif
+}
+
+std::string RuntimeLibraryVersion() {
+#ifdef __GLIBC__
+  return gnu_get_libc_version();
+#else
+  return "";
 #endif
 }
 

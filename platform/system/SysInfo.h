@@ -21,8 +21,14 @@ std::string SystemName();
 std::string SystemVersion();
 // The processor mode the program runs in: "64-bit Protected Mode" or "32-bit Protected Mode".
 std::string SystemMode();
-// Whether floating point is done by the processor; true on every x86 and arm64 machine.
-bool CoprocessorPresent();
+// Whether the processor does floating point itself, from its flags in /proc/cpuinfo ("fpu" on
+// x86, "fp" or "vfp" among an ARM processor's features); a file that names no flags gives
+// what the program was built for.
+bool CoprocessorPresent(const std::string& CpuInfoFile = "/proc/cpuinfo");
+
+// The C library the program runs on, e.g. "glibc" and "2.36".
+std::string RuntimeLibraryName();
+std::string RuntimeLibraryVersion();
 
 struct TMemoryStatus {
   int64_t TotalKB = 0;

@@ -90,3 +90,84 @@ TEST_F(DesignerTest, NewOpensADesignWindowThatTheFrameCounts) {
   EXPECT_TRUE(Frame->mnu_Save->Enabled());
   EXPECT_TRUE(Frame->btnspd_Arrow->Visible());
 }
+
+TEST_F(DesignerTest, TheWindowsMenuIsEnabledOnlyWithADesignWindow) {
+  OpenFrame();
+  auto States = [&] {
+    Frame->Mnu_Windows->Click();
+    std::vector<bool> S;
+    for (int I = 0; I < Frame->Mnu_Windows->Count(); ++I)
+      S.push_back(Frame->Mnu_Windows->Items(I)->Enabled());
+    return S;
+  };
+  EXPECT_EQ(States(), std::vector<bool>(7, false));
+  EXPECT_TRUE(Frame->Mnu_Export->Enabled());
+  EXPECT_TRUE(Frame->Mnu_Import->Enabled());
+  Tfrm_Report* W = NewWindow();
+  EXPECT_EQ(States(), std::vector<bool>(7, true));
+  std::vector<TWindowMenuEntry> Listed = Frame->MainMenu1->WindowEntries();
+  ASSERT_EQ(Listed.size(), 1u);
+  EXPECT_EQ(Listed[0].Caption, "????");
+  W->Free();
+  EXPECT_EQ(States(), std::vector<bool>(7, false));
+}
+
+TEST_F(DesignerTest, ToolbarAndHintsSwitchThePanelAndTheToolTips) {
+  OpenFrame();
+  EXPECT_TRUE(Frame->pnl_Panel->Visible());
+  EXPECT_TRUE(Application->ShowHint());
+  Frame->Mnu_ToolBar->Click();
+  EXPECT_FALSE(Frame->Mnu_ToolBar->Checked());
+  EXPECT_FALSE(Frame->pnl_Panel->Visible());
+  Frame->Mnu_Hints->Click();
+  EXPECT_FALSE(Frame->Mnu_Hints->Checked());
+  EXPECT_FALSE(Application->ShowHint());
+  Frame->Mnu_ToolBar->Click();
+  Frame->Mnu_Hints->Click();
+  EXPECT_TRUE(Frame->pnl_Panel->Visible());
+  EXPECT_TRUE(Application->ShowHint());
+  // Neither writes the settings file; that waits for the exit.
+  EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+}
+
+TEST_F(DesignerTest, TheStatusLineShowsTheLongPartOfTheHintUnderTheMouse) {
+  OpenFrame();
+  NewWindow();
+  const std::pair<TSpeedButton * TFrm_Mdi::*, const char*> Cases[] = {
+      {&TFrm_Mdi::btnspd_New, "New Report"},
+      {&TFrm_Mdi::btnSpd_source, "DataSource"},
+      {&TFrm_Mdi::BtnSpd_Table, "Table"},
+      {&TFrm_Mdi::BtnSpd_QRDetail, "Master to detail"},
+  };
+  for (const auto& [Button, Text] : Cases) {
+    TSpeedButton* B = Frame->*Button;
+    DeliverMouseInput(Frame->pnl_Panel, WM_MOUSEMOVE, 0, B->Left() + 3, B->Top() + 3);
+    EXPECT_EQ(Frame->LigneControle->Caption(), Text) << B->Name();
+  }
+  // Away from the buttons the status line empties.
+  DeliverMouseInput(Frame->pnl_Panel, WM_MOUSEMOVE, 0, 420, 60);
+  EXPECT_EQ(Frame->LigneControle->Caption(), "");
+}
+
+TEST_F(DesignerTest, TheExitButtonFollowsThePanelsRightEdgeAbove250Pixels) {
+  OpenFrame();
+  Frame->SetWindowState(wsNormal);
+  const std::pair<Integer, Integer> Steps[] = {{251, 211}, {250, 211}, {400, 360}, {120, 360}};
+  for (auto [Width, Left] : Steps) {
+    Frame->SetClientWidth(Width);
+    Application->ProcessMessages();
+    ASSERT_EQ(Frame->pnl_Panel->Width(), Width);
+    EXPECT_EQ(Frame->btnspd_Quit->Left(), Left) << "panel " << Width;
+  }
+}
+
+TEST_F(DesignerTest, HelpIndexSaysThatNoViewerCanShowTheHelpFile) {
+  OpenFrame();
+  TResponder Responder;
+  Responder.Button(mrOk);
+  Frame->Mnu_Index->Click();
+  ASSERT_EQ(Responder.Log().size(), 1u);
+  EXPECT_NE(Responder.Log()[0].Text.find("VARTO.HLP"), std::string::npos)
+      << Responder.Log()[0].Text;
+  EXPECT_EQ(Application->HelpFile(), ExtractFilePath(Application->ExeName()) + "VARTO.HLP");
+}

@@ -546,6 +546,31 @@ TEST_F(PrintTest, GraphicFieldPrintsItsPicture) {
   EXPECT_EQ(Pictures, size_t(Rows[0][0].toInt()));
 }
 
+TEST_F(PrintTest, MemosAndPicturesPrintAfterTheBandsOtherControls) {
+  Data("Prod", "products", "ProdNo");
+  Def->MainSourceName = "ProdSrc";
+  Def->PageObject->VartoIndexfieldnames = "ProdNo";
+  Def->PageObject->VartoRangeStart = "1";
+  Def->PageObject->VartoRangeEnd = "1";
+  Band(1, 3, 0);
+  // Placed first, printed after the label placed over them.
+  Field("Picture", "ProdSrc", 20, 20);
+  Place<TxVartoMemo>(20, 20, 100, 20)->Lines()->Add("Memo");
+  Label("Label", 20, 20);
+  std::vector<std::string> Order;
+  PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
+    const TQRPage* Page = R->QRPages()->Pages(0);
+    for (const TQRItem& Item : Page->Items())
+      if (Item.Kind == TQRItemKind::Text)
+        Order.emplace_back(Page->Text(Item));
+      else if (Item.Kind == TQRItemKind::Picture)
+        Order.emplace_back("(picture)");
+    W->SetModalResult(mrOk);
+  };
+  Def->RunReport();
+  EXPECT_EQ(Order, (std::vector<std::string>{"Label", "(picture)", "Memo"}));
+}
+
 TEST_F(PrintTest, MemoWithoutNamedSourcesPrintsAsWritten) {
   Band(1, 1, 0);
   auto* Memo = Place<TxVartoMemo>(20, 20, 300, 40);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -315,6 +316,80 @@ TEST_F(ReportTest, OwnNumbersAndBooleansAreStoredEvenAtZero) {
   EXPECT_NE(S.find("\x0CVartoEnabled\x08"), std::string::npos);
   // Visible is true, its declared default, and so is left out.
   EXPECT_EQ(S.find("\x07Visible"), std::string::npos);
+}
+
+// The stream stores inherited properties in the class library's declaration
+// order; a file written elsewhere reads by name, but one written here must
+// carry the same bytes.
+TEST(ReportClasses, InheritedPropertiesKeepTheLibrarysOrder) {
+  struct Case {
+    const TClassInfo& Class;
+    std::vector<std::string> Order;
+  };
+  const Case Cases[] = {
+      {TxVartoSource::StaticClass(),
+       {"Tag", "Hint", "AllowAllUp", "GroupIndex", "Down", "Caption", "Enabled", "Font", "Glyph",
+        "Layout", "Margin", "NumGlyphs", "ParentFont", "ParentShowHint", "ShowHint", "Spacing"}},
+      {TVartoBand::StaticClass(),
+       {"Tag",         "Hint",        "HelpContext", "Align",          "Alignment",  "BevelInner",
+        "BevelOuter",  "BevelWidth",  "BorderWidth", "BorderStyle",    "DragCursor", "DragMode",
+        "Enabled",     "Caption",     "Color",       "Ctl3D",          "Font",       "Locked",
+        "ParentColor", "ParentCtl3D", "ParentFont",  "ParentShowHint", "PopupMenu",  "ShowHint",
+        "TabOrder",    "TabStop"}},
+      {TVartoEdit::StaticClass(),
+       {"Tag",          "Hint",          "Align",       "Alignment",   "AutoSize",
+        "Caption",      "Color",         "DragCursor",  "DragMode",    "Enabled",
+        "FocusControl", "Font",          "ParentColor", "ParentFont",  "ParentShowHint",
+        "PopupMenu",    "ShowAccelChar", "ShowHint",    "Transparent", "WordWrap"}},
+      {TxVartoMemo::StaticClass(),
+       {"Tag",         "Hint",          "HelpContext",    "TabStop",    "Align",      "Alignment",
+        "BorderStyle", "Color",         "Ctl3D",          "DragCursor", "DragMode",   "Enabled",
+        "Font",        "HideSelection", "Lines",          "MaxLength",  "OEMConvert", "ParentColor",
+        "ParentCtl3D", "ParentFont",    "ParentShowHint", "PopupMenu",  "ReadOnly",   "ScrollBars",
+        "ShowHint",    "TabOrder",      "WantReturns",    "WantTabs",   "WordWrap"}},
+      {TVartoImage::StaticClass(),
+       {"Tag", "Hint", "Align", "AutoSize", "Center", "DragCursor", "DragMode", "Enabled",
+        "ParentShowHint", "Picture", "PopupMenu", "ShowHint", "Stretch"}},
+      {TVartoLine::StaticClass(),
+       {"Tag", "Hint", "Brush", "DragCursor", "DragMode", "Enabled", "ParentShowHint", "Pen",
+        "Shape", "ShowHint"}},
+      {TVartoQuickReport::StaticClass(),
+       {"DataSource",     "OnFilter",          "OnNeedData",          "AfterDetail",
+        "AfterPrint",     "BeforeDetail",      "BeforePrint",         "ColumnMarginInches",
+        "ColumnMarginMM", "Columns",           "DisplayPrintDialog",  "LeftMarginInches",
+        "LeftMarginMM",   "OnEndPage",         "OnStartPage",         "Orientation",
+        "PageFrame",      "PaperLength",       "PaperSize",           "PaperWidth",
+        "PrintOrder",     "ReportTitle",       "RestartData",         "ShowProgress",
+        "SQLCompatible",  "TitleBeforeHeader", "VartoProgressCaption"}},
+  };
+  for (const Case& C : Cases) {
+    std::vector<std::string> Names;
+    for (const TPropInfo* P : C.Class.Properties()) Names.emplace_back(P->Name);
+    // Each listed property in the list's order, others (own, events) in between.
+    size_t At = 0;
+    for (const std::string& Name : C.Order) {
+      auto It = std::find(Names.begin() + long(At), Names.end(), Name);
+      ASSERT_NE(It, Names.end()) << C.Class.Name << ": " << Name << " out of order";
+      At = size_t(It - Names.begin()) + 1;
+    }
+  }
+}
+
+TEST_F(ReportTest, AMemoStoresTabStopAfterHelpContext) {
+  auto* Memo = Place<TxVartoMemo>(Def);
+  Memo->SetHelpContext(7);
+  Memo->SetTabStop(false);
+  Memo->SetAlign(alTop);
+  TMemoryStream M;
+  SaveComponent(&M, Memo, false);
+  const std::string S = M.Bytes();
+  const size_t Help = S.find("\x0BHelpContext"), Tab = S.find("\x07TabStop"),
+               Align = S.find(
+                   "\x05"
+                   "Align");
+  ASSERT_NE(Help, std::string::npos);
+  EXPECT_LT(Help, Tab);
+  EXPECT_LT(Tab, Align);
 }
 
 struct VersionCase {

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "designer/F_band.h"
 #include "designer/F_dim.h"
+#include "designer/F_field.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WidgetSet.h"
 
@@ -24,13 +26,17 @@ int main(int argc, char** argv) {
   Application->Initialize();
   RegisterControlClasses();
   RegisterClass(TFrm_Dim::StaticClass());
+  RegisterClass(TFrm_Band::StaticClass());
+  RegisterClass(TFrm_Field::StaticClass());
+  RegisterClass(TFrm_Contenu::StaticClass());
   const TClassInfo* info = GetClass(name);
   if (!info || !info->Create) {
     std::fprintf(stderr, "no dialog class %s\n", name.c_str());
     return 2;
   }
   auto* form = static_cast<TForm*>(info->Create(Application));
-  if (auto* tabs = dynamic_cast<TTabSet*>(form->FindComponent("TabSet"))) tabs->SetTabIndex(page);
+  for (const char* name : {"TabSet", "Tabset"})
+    if (auto* tabs = dynamic_cast<TTabSet*>(form->FindComponent(name))) tabs->SetTabIndex(page);
   QTimer::singleShot(500, [&] {
     QPixmap shot = widgetset::QtWidget(form)->window()->grab();
     bool ok = shot.save(QString::fromStdString(out));

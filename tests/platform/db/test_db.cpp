@@ -345,6 +345,17 @@ TEST_F(DbTest, ListingTheFieldsOfAClosedQueryNeverChangesTheDatabase) {
             std::string::npos);
 }
 
+TEST(DataClasses, AreCreatedByClassNameOnceRegistered) {
+  RegisterDataClasses();
+  for (const char* name : {"TDatabase", "TTable", "TQuery", "TDataSource"}) {
+    const TClassInfo* info = GetClass(name);
+    ASSERT_NE(info, nullptr) << name;
+    TComponent* c = info->Create(nullptr);
+    EXPECT_EQ(c->ClassName(), std::string(name));
+    c->Free();
+  }
+}
+
 TEST_F(DbTest, IndexDefsOfClosedTable) {
   TTable* t = table("customers");
   t->IndexDefs()->Update();

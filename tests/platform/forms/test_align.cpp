@@ -45,6 +45,21 @@ TEST(Align, ChildrenShareTheClientAreaEdgesFirstThenTheRest) {
   EXPECT_EQ(bounds(client), (std::vector<int>{30, 40, 270, 150}));
 }
 
+TEST(Align, APanelResizedByItsParentRunsOnResizeOncePerSize) {
+  TPanel parent(nullptr);
+  parent.SetBounds(0, 0, 200, 100);
+  auto* top = new TPanel(&parent);
+  top->SetParent(&parent);
+  top->SetAlign(alTop);
+  std::vector<int> widths;
+  top->OnResize = [&](TObject*) { widths.push_back(top->Width()); };
+  parent.SetBounds(0, 0, 251, 100);
+  parent.SetBounds(0, 0, 251, 120);  // taller parent: the panel's size stays
+  parent.SetBounds(0, 0, 250, 120);
+  top->SetBounds(0, 0, 250, 40);
+  EXPECT_EQ(widths, (std::vector<int>{251, 250, 250}));
+}
+
 TEST(Align, HeldBackLayoutIsDoneOnceWhenTheLastHoldEnds) {
   TPanel parent(nullptr);
   parent.SetBounds(0, 0, 200, 100);

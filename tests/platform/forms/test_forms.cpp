@@ -317,9 +317,11 @@ TEST(ControlStreams, MemoStoresLinesAndItsChangedDefaults) {
   m.SetWordWrap(false);
   m.SetTabStop(false);
   m.SetParentColor(true);
-  EXPECT_EQ(records(write(&m)), (Records{"Left=0", "Top=0", "Width=185", "Height=89",
-                                         "Lines.Strings=('Total:','[AMOUNT;N//0.00]')",
-                                         "ParentColor=True", "TabStop=False", "WordWrap=False"}));
+  // An edit control's TabStop comes before the memo's own properties.
+  EXPECT_EQ(records(write(&m)),
+            (Records{"Left=0", "Top=0", "Width=185", "Height=89", "TabStop=False",
+                     "Lines.Strings=('Total:','[AMOUNT;N//0.00]')", "ParentColor=True",
+                     "WordWrap=False"}));
 }
 
 TEST(ControlStreams, ReadOnlyDefinedPropertiesAreAcceptedAndNeverWritten) {

@@ -391,3 +391,21 @@ TEST(ApplicationLoop, HandledExceptionsShowTheirMessageThroughTheHook) {
   EXPECT_EQ(shown, (Lines{"Stream read error/Varto/16", "Exit application ?/Message/260"}));
   EXPECT_FALSE(Application->HelpContext(2));
 }
+
+TEST(ApplicationIcon, TheIconSetIsKeptAndShownByTheWindows) {
+  TBitmap icon;
+  icon.SetSize(32, 32);
+  icon.Canvas()->Brush()->SetColor(clRed);
+  icon.Canvas()->FillRect(TRect{0, 0, 32, 32});
+  icon.Canvas()->Brush()->SetColor(clWhite);
+  icon.Canvas()->FillRect(TRect{0, 31, 1, 32});
+  Application->SetIcon(&icon);
+  EXPECT_EQ(Application->Icon()->Width(), 32);
+  QIcon shown = QApplication::windowIcon();
+  ASSERT_FALSE(shown.isNull());
+  QImage image = shown.pixmap(32, 32).toImage();
+  EXPECT_EQ(image.pixelColor(16, 16), QColor(Qt::red));
+  // The bottom-left pixel's colour is the transparent one.
+  EXPECT_EQ(image.pixelColor(16, 16).alpha(), 255);
+  EXPECT_EQ(image.pixelColor(0, 31).alpha(), 0);
+}

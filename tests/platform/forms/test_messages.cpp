@@ -135,7 +135,11 @@ class TPainter : public TCustomControl {
     seen.push_back("own press");
     DispatchInherited(TPainter::StaticClass(), m);  // the control's usual press handling
   }
-  void DefaultHandler(TMessage& m) override { seen.push_back("default " + std::to_string(m.Msg)); }
+  void DefaultHandler(TMessage& m) override {
+    seen.push_back("default " + std::to_string(m.Msg));
+    lastWParam = m.WParam;
+  }
+  WPARAM lastWParam = 0;
 };
 
 const TClassInfo& TPainter::StaticClass() {
@@ -181,6 +185,18 @@ TEST(Messages, PostedMessagesArriveInOrderAndNotAtAFreedWindow) {
   EXPECT_EQ(SendMessage(hb, WM_PAINT, 0, 0), 0);
   EXPECT_FALSE(PostMessage(hb, WM_PAINT, 0, 0));
   a->Free();
+}
+
+TEST(Messages, AWindowHandleInWParamArrivesWhole) {
+  TPainter p(nullptr);
+  const WPARAM handles[] = {p.Handle(), 0x10000u + 7, 0xFFFFFFFFu};
+  for (WPARAM h : handles) {
+    SendMessage(p.Handle(), 2025, h, 0);
+    EXPECT_EQ(p.lastWParam, h);
+    PostMessage(p.Handle(), 2025, h, 0);
+    ProcessPostedMessages();
+    EXPECT_EQ(p.lastWParam, h);
+  }
 }
 
 TEST(Messages, PositionsAreSigned16BitWords) {

@@ -21,6 +21,7 @@
 #include "platform/qrep/QRRender.h"
 #include "platform/qrep/QuickRpt.h"
 #include "platform/system/System.h"
+#include "tests/platform/system/TempFolder.h"
 #include "tests/support/DemoDatabase.h"
 
 namespace fs = std::filesystem;
@@ -574,13 +575,43 @@ TEST_F(ReportTest, NewPageObjectStoresItsConstructionValues) {
   std::string t = textOf(&fresh);
   for (const char* line :
        {"Columns = 1", "RestartData = True", "Orientation = poPortrait", "PaperSize = qrpDefault",
-        "PaperLength = 0", "PaperWidth = 0", "PageFrame.Width = 1", "PageFrame.DrawTop = False"})
+        "PaperLength = 0", "PaperWidth = 0", "PageFrame.DrawTop = False"})
     EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
+  // The frame's pen is at the pen's defaults, which are not stored.
+  for (const char* pen :
+       {"PageFrame.Color", "PageFrame.Mode", "PageFrame.Style", "PageFrame.Width"})
+    EXPECT_EQ(t.find(pen), std::string::npos) << pen << "\n" << t;
   EXPECT_EQ(t.find("ShowProgress"), std::string::npos) << t;
   EXPECT_EQ(t.find("ReportTitle"), std::string::npos) << t;
   // Length before size before width, as the paper rule needs.
   EXPECT_LT(t.find("PaperLength"), t.find("PaperSize"));
   EXPECT_LT(t.find("PaperSize"), t.find("PaperWidth"));
+}
+
+TEST_F(ReportTest, PageFrameIsAPen) {
+  TQuickReport report(nullptr);
+  TQRFrame* frame = report.PageFrame();
+  frame->SetWidth(3);
+  frame->SetWidth(-2);  // ignored, as a pen ignores it
+  frame->SetColor(clRed);
+  frame->SetDrawLeft(true);
+  std::string t = textOf(&report);
+  EXPECT_NE(
+      t.find("PageFrame.Color = clRed\r\n  PageFrame.Width = 3\r\n  PageFrame.DrawTop = False"),
+      std::string::npos)
+      << t;
+  EXPECT_EQ(t.find("PageFrame.Mode"), std::string::npos) << t;
+  EXPECT_EQ(t.find("PageFrame.Style"), std::string::npos) << t;
+
+  TQuickReport copy(nullptr);
+  TMemoryStream bin;
+  WriteComponentStream(&bin, &report);
+  bin.SetPosition(0);
+  ReadComponentStream(&bin, &copy);
+  EXPECT_EQ(copy.PageFrame()->Width(), 3);
+  EXPECT_EQ(copy.PageFrame()->Color(), clRed);
+  EXPECT_EQ(copy.PageFrame()->Mode(), pmCopy);
+  EXPECT_TRUE(copy.PageFrame()->DrawLeft());
 }
 
 TEST_F(ReportTest, PaperRuleHoldsWhileAStreamIsRead) {
@@ -649,6 +680,113 @@ TEST_F(ReportTest, RenderedPageShowsItsTextWhereTheItemLies) {
     EXPECT_GT(inside, 50 * s) << dpi;
     EXPECT_EQ(outside, 0) << dpi;
   }
+}
+
+// ---------------------------------------------------------------------------
+// Pages in the page file
+
+// Everything a page holds, as text: its size, its items and its bands.
+std::string pageDump(const TQRPage* p) {
+  std::string s = std::to_string(p->Width()) + "x" + std::to_string(p->Height()) + "\n";
+  for (const TQRItem& it : p->Items()) {
+    for (int v : {int(it.Kind), int(it.Clip), int(it.Length), it.X, it.Y, it.Width, it.Height,
+                  it.Index, it.Aux})
+      s += std::to_string(v) + " ";
+    if (it.Kind == TQRItemKind::Text) s.append(p->Text(it));
+    s += "\n";
+  }
+  for (const TQRBandRecord& b : p->Bands())
+    s += "band " + std::to_string(int(b.BandType)) + " " + std::to_string(b.Top) + " " +
+         std::to_string(b.Height) + "\n";
+  return s;
+}
+
+QImage sheetImage(const TQRPages& pages, int sheet) {
+  QImage img(397, 561, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  RenderSheet(&p, pages, sheet, 48);
+  return img;
+}
+
+bool pageFileLeft() {
+  for (const auto& e : fs::directory_iterator(TempDirectory()))
+    if (e.path().filename().string().rfind("~VartoPages", 0) == 0) return true;
+  return false;
+}
+
+// One customer a page, framed, with the page number below.
+class SpillTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    // A temporary folder of its own: tests running beside it have page files too.
+    env_.Set("XDG_RUNTIME_DIR", tmp_.path().string());
+    ReportTest::SetUp();
+    TDataSource* s = query("SELECT CustNo, Company FROM customers ORDER BY CustNo");
+    report->SetDataSource(s);
+    TQRBand* detail = band(rbDetail, 40);
+    detail->SetForceNewPage(true);
+    detail->Frame()->SetDrawBottom(true);
+    field(detail, s, "CustNo");
+    field(detail, s, "Company", 120)->SetAlignment(taRightJustify);
+    auto* page = control<TQRSysData>(band(rbPageFooter, 30), 0, 0);
+    page->SetData(qrsPageNumber);
+  }
+  void TearDown() override {
+    TQRPages::DefaultResidentPages = 64;
+    QRPrinter()->SetPagesPerSheet(1);
+    ReportTest::TearDown();
+  }
+  // The pages of a build that keeps Resident pages in memory, dumped, and
+  // the first sheet at PerSheet pages a sheet.
+  std::vector<std::string> run(int Resident, int PerSheet, QImage& Sheet, int& Spilled) {
+    TQRPages::DefaultResidentPages = Resident;
+    QRPrinter()->SetPagesPerSheet(PerSheet);
+    const TQRPages& pages = build();
+    Spilled = pages.SpilledPages();
+    std::vector<std::string> dumps;
+    // Backwards, so that pages are read back in an order other than the build's.
+    for (int i = pages.PageCount(); i-- > 0;) dumps.push_back(pageDump(pages.Pages(i)));
+    const_cast<TQRPages&>(pages).SetPagesPerSheet(PerSheet);
+    Sheet = sheetImage(pages, 0);
+    return dumps;
+  }
+  TempFolder tmp_;
+  EnvGuard env_;
+};
+
+TEST_F(SpillTest, PagesFromThePageFileReadBackAsTheyWereBuilt) {
+  struct Case {
+    int PerSheet;  // 5 by 5 is more pages than are kept read back
+  };
+  for (Case C : {Case{1}, Case{3}, Case{5}}) {
+    QImage kept, spilled;
+    int keptCount = -1, spilledCount = -1;
+    std::vector<std::string> inMemory = run(0, C.PerSheet, kept, keptCount);
+    std::vector<std::string> fromFile = run(1, C.PerSheet, spilled, spilledCount);
+    ASSERT_EQ(inMemory.size(), 60u);
+    EXPECT_EQ(keptCount, 0);
+    EXPECT_EQ(spilledCount, 59);  // all but the last, which was never finished
+    EXPECT_EQ(fromFile, inMemory);
+    EXPECT_NE(inMemory.back().find("1001"), std::string::npos);
+    EXPECT_TRUE(spilled == kept) << C.PerSheet << " pages a sheet";
+    EXPECT_FALSE(pageFileLeft());
+  }
+}
+
+TEST_F(SpillTest, CancelWhileBuildingLeavesNoPageFile) {
+  TQRPages::DefaultResidentPages = 2;
+  report->SetShowProgress(true);
+  report->ProgressHandler = [](TQuickReport*, int Page) { return Page < 20; };
+  EXPECT_FALSE(report->Prepare());
+  EXPECT_EQ(report->QRPages(), nullptr);
+  EXPECT_FALSE(pageFileLeft());
+  report->ProgressHandler = nullptr;
+  ASSERT_TRUE(report->Prepare());
+  EXPECT_EQ(report->QRPages()->PageCount(), 60);
+  EXPECT_EQ(report->QRPages()->SpilledPages(), 59);
+  report->FreePages();
+  EXPECT_FALSE(pageFileLeft());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/system/SysInfo.h"
 
+#include <gnu/libc-version.h>
+
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 
@@ -75,6 +77,27 @@ TEST(SystemFactsTest, NameVersionModeAndCoprocessor) {
 #if defined(__x86_64__) || defined(__aarch64__) || defined(__i386__)
   EXPECT_TRUE(CoprocessorPresent());
 #endif
+}
+
+TEST_F(SysInfoTest, TheCoprocessorComesFromTheProcessorsFlags) {
+  struct Case {
+    const char* text;
+    bool present;
+  };
+  const Case cases[] = {
+      {"processor\t: 0\nflags\t\t: fpu vme de pse tsc\n", true},
+      {"processor\t: 0\nflags\t\t: vme de pse tsc\n", false},
+      {"processor\t: 0\nflags\t\t: vme fpu_exception\n", false},
+      {"processor\t: 0\nFeatures\t: half thumb vfp edsp\n", true},
+      {"processor\t: 0\nFeatures\t: fp asimd evtstrm\n", true},
+      {"processor\t: 0\nFeatures\t: swp half thumb\n", false},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(tmp_ / "cpuinfo") << c.text;
+    EXPECT_EQ(CoprocessorPresent(tmp_ / "cpuinfo"), c.present) << c.text;
+  }
+  EXPECT_EQ(RuntimeLibraryName(), "glibc");
+  EXPECT_EQ(RuntimeLibraryVersion(), gnu_get_libc_version());
 }
 
 TEST(SystemFactsTest, FreeMemoryAndResourcesAreSane) {
