@@ -1,5 +1,6 @@
 #include "designer/F_about.h"
 
+#include "designer/FormFields.h"
 #include "platform/forms/FormDescriptions.h"
 #include "platform/system/SysInfo.h"
 
@@ -25,17 +26,9 @@ Tfrm_AboutForm::Tfrm_AboutForm(TComponent* AOwner) : TForm(AOwner, TFormCreation
   CompleteCreation();
 }
 
-namespace {
-template <class T>
-void Bind(TComponent* Root, T*& Field, const char* Name) {
-  Field = dynamic_cast<T*>(Root->FindComponent(Name));
-  if (!Field) throw EComponentError(std::string("Component ") + Name + " is missing");
-}
-}  // namespace
-
 void Tfrm_AboutForm::ReadFormDescription() {
   TForm::ReadFormDescription();
-#define BIND(Name) Bind(this, Name, #Name)
+#define BIND(Name) FindField(this, Name, #Name)
   BIND(bvl_Icone);
   BIND(img_image);
   BIND(lbl_Ligne1);

@@ -4,6 +4,7 @@
 
 #include "designer/F_about.h"
 #include "designer/F_report.h"
+#include "designer/FormFields.h"
 #include "designer/Zzcolbox.h"
 #include "engine/Varto.h"
 #include "engine/Varto_rp.h"
@@ -128,14 +129,6 @@ const TClassInfo& TFrm_Mdi::StaticClass() {
   return info;
 }
 
-namespace {
-template <class T>
-void Bind(TComponent* Root, T*& Field, const char* Name) {
-  Field = dynamic_cast<T*>(Root->FindComponent(Name));
-  if (!Field) throw EComponentError(std::string("Component ") + Name + " is missing");
-}
-}  // namespace
-
 TFrm_Mdi::TFrm_Mdi(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   RegisterDesignerClasses();
   CompleteCreation();
@@ -143,7 +136,7 @@ TFrm_Mdi::TFrm_Mdi(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) 
 
 void TFrm_Mdi::ReadFormDescription() {
   TForm::ReadFormDescription();
-#define BIND(Name) Bind(this, Name, #Name)
+#define BIND(Name) FindField(this, Name, #Name)
   BIND(MainMenu1);
   BIND(Mnu_File);
   BIND(mnu_New);
@@ -215,13 +208,18 @@ void RegisterDesignerClasses() {
 // Creation and exit
 
 void TFrm_Mdi::FormCreate(TObject*) {
-  if (!ActivatePreviousInstance()) Halt(0);
-  InstanceListener = std::make_unique<TInstanceListener>(InstanceName, [this] {
-    if (WindowState() == wsMinimized)
-      SetWindowState(wsNormal);
-    else
-      BringToFront();
-  });
+  try {
+    if (!ActivatePreviousInstance()) Halt(0);
+    InstanceListener = std::make_unique<TInstanceListener>(InstanceName, [this] {
+      if (WindowState() == wsMinimized)
+        SetWindowState(wsNormal);
+      else
+        BringToFront();
+    });
+  } catch (const Exception&) {
+    // No safe place for the lock: the user is told, and this instance runs on its own.
+    Application->HandleException(this);
+  }
   AppClosing = false;
   Frm_Mdi = this;
   FrameHandle = Handle();

@@ -148,13 +148,8 @@ void TFrm_Mdi::Mnu_CutClick(TObject* Sender) {
   // Nothing selected, nothing cut: the clipboard keeps what it holds.
   if (!Window || !Window->StretchHandle->Attached()) return;
   Mnu_CopyClick(Sender);
-  std::vector<TControl*> Cut;
-  TList* Selection = Window->StretchHandle->Children();
-  for (int I = 0; I < Selection->Count(); ++I)
-    Cut.push_back(static_cast<TControl*>(Selection->Items(I)));
+  DeleteSelection(Window->StretchHandle);
   Window->StretchHandle->DetachNotify();
-  // Each leaves the window's object list as it goes.
-  for (TControl* Obj : Cut) Obj->Free();
   Window->Modified = true;
   Window->Repaint();
 }

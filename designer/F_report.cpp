@@ -23,6 +23,15 @@ const TClassInfo& Tfrm_Report::StaticClass() {
           PublishedMethod<&C::FormMouseDown>("FormMouseDown"),
           PublishedMethod<&C::FormPaint>("FormPaint"),
           PublishedMethod<&C::FormResize>("FormResize"),
+          PublishedMethod<&C::Mnu_localPopup>("Mnu_localPopup"),
+          PublishedMethod<&C::Mnu_FontClick>("Mnu_FontClick"),
+          PublishedMethod<&C::Mnu_LeftClick>("Mnu_LeftClick"),
+          PublishedMethod<&C::Mnu_CenterClick>("Mnu_CenterClick"),
+          PublishedMethod<&C::Mnu_RightClick>("Mnu_RightClick"),
+          PublishedMethod<&C::Mnu_AlignClick>("Mnu_AlignClick"),
+          PublishedMethod<&C::Mnu_SizeClick>("Mnu_SizeClick"),
+          PublishedMethod<&C::Mnu_FrontClick>("Mnu_FrontClick"),
+          PublishedMethod<&C::Mnu_BackClick>("Mnu_BackClick"),
       },
       {},
 #include "designer/F_report.dfm.inc"
@@ -55,6 +64,27 @@ void Tfrm_Report::ReadFormDescription() {
   Bind(this, VartoDetail, "VartoDetail");
   Bind(this, VartoDataBase, "VartoDataBase");
   Bind(this, Mnu_local, "Mnu_local");
+  Bind(this, Mnu_Object, "Mnu_Object");
+  Bind(this, Mnu_Font, "Mnu_Font");
+  Bind(this, Mnu_Dimension, "Mnu_Dimension");
+  Bind(this, N1, "N1");
+  Bind(this, Mnu_Left, "Mnu_Left");
+  Bind(this, Mnu_Center, "Mnu_Center");
+  Bind(this, Mnu_Right, "Mnu_Right");
+  Bind(this, N4, "N4");
+  Bind(this, Mnu_Align, "Mnu_Align");
+  Bind(this, Mnu_Size, "Mnu_Size");
+  Bind(this, N3, "N3");
+  Bind(this, Mnu_Band, "Mnu_Band");
+  Bind(this, Mnu_Detail, "Mnu_Detail");
+  Bind(this, N5, "N5");
+  Bind(this, Mnu_DataBase, "Mnu_DataBase");
+  Bind(this, Mnu_DataSource, "Mnu_DataSource");
+  Bind(this, Mnu_Table, "Mnu_Table");
+  Bind(this, Mnu_Query, "Mnu_Query");
+  Bind(this, N2, "N2");
+  Bind(this, Mnu_Front, "Mnu_Front");
+  Bind(this, Mnu_Back, "Mnu_Back");
   Bind(this, FontDialog, "FontDialog");
   Bind(this, opndlg_OuvertureImage, "opndlg_OuvertureImage");
   DrawTemplateGlyphs();

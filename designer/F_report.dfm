@@ -55,6 +55,78 @@ object frm_Report: Tfrm_Report
     Visible = False
   end
   object Mnu_local: TPopupMenu
+    OnPopup = Mnu_localPopup
+    object Mnu_Object: TMenuItem
+      Caption = 'Object'
+    end
+    object Mnu_Font: TMenuItem
+      Caption = 'Font'
+      OnClick = Mnu_FontClick
+    end
+    object Mnu_Dimension: TMenuItem
+      Caption = 'Dimensions, color, frame and shape'
+    end
+    object N1: TMenuItem
+      Caption = '-'
+    end
+    object Mnu_Left: TMenuItem
+      Caption = 'Left align text'
+      OnClick = Mnu_LeftClick
+    end
+    object Mnu_Center: TMenuItem
+      Caption = 'Center align text'
+      OnClick = Mnu_CenterClick
+    end
+    object Mnu_Right: TMenuItem
+      Caption = 'Right align text'
+      OnClick = Mnu_RightClick
+    end
+    object N4: TMenuItem
+      Caption = '-'
+    end
+    object Mnu_Align: TMenuItem
+      Caption = 'Align objects'
+      OnClick = Mnu_AlignClick
+    end
+    object Mnu_Size: TMenuItem
+      Caption = 'Size objects'
+      OnClick = Mnu_SizeClick
+    end
+    object N3: TMenuItem
+      Caption = '-'
+    end
+    object Mnu_Band: TMenuItem
+      Caption = 'Bands'
+    end
+    object Mnu_Detail: TMenuItem
+      Caption = 'Detail link'
+    end
+    object N5: TMenuItem
+      Caption = '-'
+    end
+    object Mnu_DataBase: TMenuItem
+      Caption = 'DataBase'
+    end
+    object Mnu_DataSource: TMenuItem
+      Caption = 'DataSource'
+    end
+    object Mnu_Table: TMenuItem
+      Caption = 'Table'
+    end
+    object Mnu_Query: TMenuItem
+      Caption = 'Query'
+    end
+    object N2: TMenuItem
+      Caption = '-'
+    end
+    object Mnu_Front: TMenuItem
+      Caption = 'Move to front'
+      OnClick = Mnu_FrontClick
+    end
+    object Mnu_Back: TMenuItem
+      Caption = 'Return to back'
+      OnClick = Mnu_BackClick
+    end
   end
   object FontDialog: TFontDialog
   end

@@ -56,6 +56,28 @@ class Tfrm_Report : public TForm, public TReportHost {
   TSpeedButton* VartoDetail = nullptr;
   TSpeedButton* VartoDataBase = nullptr;
   TPopupMenu* Mnu_local = nullptr;
+  // Its items, in menu order.
+  TMenuItem* Mnu_Object = nullptr;
+  TMenuItem* Mnu_Font = nullptr;
+  TMenuItem* Mnu_Dimension = nullptr;
+  TMenuItem* N1 = nullptr;
+  TMenuItem* Mnu_Left = nullptr;
+  TMenuItem* Mnu_Center = nullptr;
+  TMenuItem* Mnu_Right = nullptr;
+  TMenuItem* N4 = nullptr;
+  TMenuItem* Mnu_Align = nullptr;
+  TMenuItem* Mnu_Size = nullptr;
+  TMenuItem* N3 = nullptr;
+  TMenuItem* Mnu_Band = nullptr;
+  TMenuItem* Mnu_Detail = nullptr;
+  TMenuItem* N5 = nullptr;
+  TMenuItem* Mnu_DataBase = nullptr;
+  TMenuItem* Mnu_DataSource = nullptr;
+  TMenuItem* Mnu_Table = nullptr;
+  TMenuItem* Mnu_Query = nullptr;
+  TMenuItem* N2 = nullptr;
+  TMenuItem* Mnu_Front = nullptr;
+  TMenuItem* Mnu_Back = nullptr;
   TFontDialog* FontDialog = nullptr;
   TOpenDialog* opndlg_OuvertureImage = nullptr;
   // The template whose glyph a new data-object icon of type code Code
@@ -86,6 +108,19 @@ class Tfrm_Report : public TForm, public TReportHost {
   // bars at the scrolled position. The application calls it while idle for
   // the active design window.
   void WatchScroll(TObject* Sender, bool& Done);
+  // The popup commands (F_report_popup.cpp): on opening, the items that fit
+  // the selection; then Font, the text alignments, Align and Size objects,
+  // Move to front and Return to back on the selection frame the menu opened on.
+  void Mnu_localPopup(TObject* Sender);
+  void Mnu_FontClick(TObject* Sender);
+  void Mnu_LeftClick(TObject* Sender);
+  void Mnu_CenterClick(TObject* Sender);
+  void Mnu_RightClick(TObject* Sender);
+  void Mnu_AlignClick(TObject* Sender);
+  void Mnu_SizeClick(TObject* Sender);
+  void Mnu_FrontClick(TObject* Sender);
+  void Mnu_BackClick(TObject* Sender);
+
   // The largest band number among the window's bands; 0 for none.
   Integer LastBandNumber() const;
   // Every band bar at left minus the horizontal scroll position, as wide as

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Varto_in.h"
@@ -641,14 +642,20 @@ void TVartoReportForm::BuildBands() {
                    [](TVartoQrBand* A, TVartoQrBand* B) { return A->Tag() < B->Tag(); });
   for (int I = 0; I < Count; ++I) BandList->SetItems(I, Sorted[size_t(I)]);
 
-  for (int I = 0; I < Count; ++I) {
-    auto* Band = static_cast<TVartoQrBand*>(BandList->Items(I));
+  // A band links to the last other band of the number it names: the last
+  // two bands of each number are enough to find it.
+  std::unordered_map<Integer, std::pair<TVartoQrBand*, TVartoQrBand*>> LastOfNumber;
+  for (TVartoQrBand* Band : Sorted) {
+    auto& Last = LastOfNumber[Band->BandNumber];
+    Last = {Last.second, Band};
+  }
+  for (TVartoQrBand* Band : Sorted) {
     Band->AfterPrint = TQRBandAfterPrintEvent::Bind<&TVartoReportForm::QRBandAfterPrint>(this);
     if (Band->LinkBandNumber == 0) continue;
-    for (int J = 0; J < Count; ++J) {
-      auto* Other = static_cast<TVartoQrBand*>(BandList->Items(J));
-      if (Other != Band && Other->BandNumber == Band->LinkBandNumber) Band->SetLinkBand(Other);
-    }
+    auto It = LastOfNumber.find(Band->LinkBandNumber);
+    if (It == LastOfNumber.end()) continue;
+    TVartoQrBand* Other = It->second.second != Band ? It->second.second : It->second.first;
+    if (Other) Band->SetLinkBand(Other);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/Varto_rp.h"
 #include "platform/db/DB.h"
@@ -13,18 +14,6 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace {
-
-// Names match with the letters a to z taken without regard to case; nothing
-// else is folded and nothing trimmed.
-bool SameName(const std::string& A, const std::string& B) {
-  return UpperCase(A) == UpperCase(B);
-}
-
-template <class T>
-T* ObjectAt(TList* List, int I) {
-  auto* Obj = static_cast<TObject*>(List->Items(I));
-  return Is<T>(Obj) ? static_cast<T*>(Obj) : nullptr;
-}
 
 bool IsBlank(char C) {
   return C == ' ';
@@ -90,13 +79,23 @@ bool DataSetHasField(TDataSet* DataSet, const std::string& Name) {
   TFieldDefs* Defs = DataSet->FieldDefs();
   Defs->Update();
   for (int I = 0; I < Defs->Count(); ++I)
-    if (SameName(Defs->Items(I)->Name(), Name)) return true;
+    if (SameText(Defs->Items(I)->Name(), Name)) return true;
   return false;
 }
 
-void TVartoReportForm::BuildDataAccess() {
-  TList* List = ObjectList;
+namespace {
 
+// The data sources of List named Name, in list order.
+std::vector<TxVartoSource*> SourcesNamed(TList* List, const std::string& Name) {
+  std::vector<TxVartoSource*> Found;
+  for (int I = 0; I < List->Count(); ++I)
+    if (auto* Source = ObjectAt<TxVartoSource>(List, I);
+        Source && SameText(Source->VartoName, Name))
+      Found.push_back(Source);
+  return Found;
+}
+
+void OpenDatabases(TList* List) {
   for (int I = 0; I < List->Count(); ++I) {
     auto* Obj = ObjectAt<TxVartoDataBase>(List, I);
     if (!Obj || Obj->VartoDatabaseName.empty()) continue;
@@ -124,7 +123,9 @@ void TVartoReportForm::BuildDataAccess() {
     }
     Database->SetConnected(true);
   }
+}
 
+void OpenTables(TList* List) {
   for (int I = 0; I < List->Count(); ++I) {
     auto* Obj = ObjectAt<TxVartoTable>(List, I);
     if (!Obj || Obj->VartoDatabaseName.empty()) continue;
@@ -137,38 +138,48 @@ void TVartoReportForm::BuildDataAccess() {
     Table->SetActive(true);
     Obj->VartoTable = Table;
   }
+}
 
+// The query's SQL with its parameter markers filled: from the lines
+// "query;values" that name it, each filling the next marker, or, without any
+// such line, by asking for every marker.
+void SubstituteQueryParameters(TxVartoQuery* Obj, TStrings* Parameters, TStringList* Sql) {
+  TStringList A;
+  A.Assign(Obj->VartoSQL);
+  Sql->Assign(Obj->VartoSQL);
+  try {
+    if (Parameters->Count() > 0) {
+      for (int L = 0; L < Parameters->Count(); ++L) {
+        const std::string& Line = Parameters->Strings(L);
+        const size_t Semi = Line.find(';');
+        if (Semi == std::string::npos || !SameText(Line.substr(0, Semi), Obj->VartoName)) continue;
+        SubstituteFirstParameterInList(&A, Sql, Line.substr(Semi + 1), false, smSql);
+        A.Assign(Sql);
+      }
+    } else {
+      SubstituteParametersInList(&A, Sql, "", false, smSql);
+    }
+  } catch (const ESqlParameterError& E) {
+    throw ESqlParameterError("Query " + Obj->VartoName + ": " + E.Message());
+  }
+}
+
+void OpenQueries(TList* List, TStrings* Parameters) {
   for (int I = 0; I < List->Count(); ++I) {
     auto* Obj = ObjectAt<TxVartoQuery>(List, I);
     if (!Obj || Obj->VartoDatabaseName.empty()) continue;
     auto* Query = new TQuery(ReportQR);
     ReportQR->CurrentQuery = Query;
     Query->SetDatabaseName(Obj->VartoDatabaseName);
-    TStringList A, B;
-    A.Assign(Obj->VartoSQL);
-    B.Assign(Obj->VartoSQL);
-    try {
-      if (SQLparameters->Count() > 0) {
-        // Each line "query;values" fills the next marker of its query.
-        for (int L = 0; L < SQLparameters->Count(); ++L) {
-          const std::string& Line = SQLparameters->Strings(L);
-          const size_t Semi = Line.find(';');
-          if (Semi == std::string::npos || !SameName(Line.substr(0, Semi), Obj->VartoName))
-            continue;
-          SubstituteFirstParameterInList(&A, &B, Line.substr(Semi + 1), false, smSql);
-          A.Assign(&B);
-        }
-      } else {
-        SubstituteParametersInList(&A, &B, "", false, smSql);
-      }
-    } catch (const ESqlParameterError& E) {
-      throw ESqlParameterError("Query " + Obj->VartoName + ": " + E.Message());
-    }
-    Query->SetSQL(&B);
+    TStringList Sql;
+    SubstituteQueryParameters(Obj, Parameters, &Sql);
+    Query->SetSQL(&Sql);
     Query->SetActive(true);
     Obj->VartoQuery = Query;
   }
+}
 
+void ConnectDataSources(TList* List) {
   for (int I = 0; I < List->Count(); ++I) {
     auto* Source = ObjectAt<TxVartoSource>(List, I);
     if (!Source) continue;
@@ -179,11 +190,11 @@ void TVartoReportForm::BuildDataAccess() {
       TDataSet* DataSet = nullptr;
       std::string Name;
       if (auto* T = ObjectAt<TxVartoTable>(List, J);
-          T && SameName(T->VartoName, Source->VartoDataSet)) {
+          T && SameText(T->VartoName, Source->VartoDataSet)) {
         DataSet = T->VartoTable;
         Name = T->VartoName;
       } else if (auto* Q = ObjectAt<TxVartoQuery>(List, J);
-                 Q && SameName(Q->VartoName, Source->VartoDataSet)) {
+                 Q && SameText(Q->VartoName, Source->VartoDataSet)) {
         DataSet = Q->VartoQuery;
         Name = Q->VartoName;
       } else {
@@ -195,21 +206,25 @@ void TVartoReportForm::BuildDataAccess() {
       if (DataSet) DataSet->SetName(Name);
     }
   }
+}
 
+// A detail table follows the first data source of its master source's name.
+void LinkMasterSources(TList* List) {
   for (int I = 0; I < List->Count(); ++I) {
     auto* Obj = ObjectAt<TxVartoTable>(List, I);
     if (!Obj || Obj->VartoMasterSourceName.empty()) continue;
-    for (int J = 0; J < List->Count(); ++J) {
-      auto* Source = ObjectAt<TxVartoSource>(List, J);
-      if (!Source || !SameName(Source->VartoName, Obj->VartoMasterSourceName)) continue;
-      Obj->VartoMasterSource = Source->VartoDataSource;
-      if (Obj->VartoTable) Obj->VartoTable->SetMasterSource(Source->VartoDataSource);
-      break;
-    }
+    const std::vector<TxVartoSource*> Sources = SourcesNamed(List, Obj->VartoMasterSourceName);
+    if (Sources.empty()) continue;
+    Obj->VartoMasterSource = Sources.front()->VartoDataSource;
+    if (Obj->VartoTable) Obj->VartoTable->SetMasterSource(Obj->VartoMasterSource);
   }
+}
 
-  for (int I = 0; I < BandList->Count(); ++I) {
-    auto* Band = static_cast<TVartoQrBand*>(BandList->Items(I));
+// A group for each band with a group source and field; the last data source
+// of that name is the group's.
+void MakeGroups(TList* Bands, TList* List) {
+  for (int I = 0; I < Bands->Count(); ++I) {
+    auto* Band = static_cast<TVartoQrBand*>(Bands->Items(I));
     if (Band->GroupSourceName.empty() || Band->GroupField.empty()) continue;
     auto* Group = new TQRGroup(ReportQR);
     ReportQR->CurrentGroup = Group;
@@ -219,45 +234,56 @@ void TVartoReportForm::BuildDataAccess() {
       Group->SetHeaderBand(Band);
     else
       Group->SetFooterBand(Band);
-    for (int J = 0; J < List->Count(); ++J) {
-      auto* Source = ObjectAt<TxVartoSource>(List, J);
-      if (Source && SameName(Source->VartoName, Band->GroupSourceName))
-        Group->SetDataSource(Source->VartoDataSource);
-    }
+    const std::vector<TxVartoSource*> Sources = SourcesNamed(List, Band->GroupSourceName);
+    if (!Sources.empty()) Group->SetDataSource(Sources.back()->VartoDataSource);
   }
+}
 
+// A detail link for each detail object, on the first data source of its name.
+void MakeDetailLinks(TList* List) {
   for (int I = 0; I < List->Count(); ++I) {
     auto* Detail = ObjectAt<TxVartoDetail>(List, I);
     if (!Detail) continue;
     auto* Link = new TQRDetailLink(ReportQR);
     ReportQR->CurrentDetailLink = Link;
     Link->SetName(Detail->VartoName);
-    for (int J = 0; J < List->Count(); ++J) {
-      auto* Source = ObjectAt<TxVartoSource>(List, J);
-      if (!Source || !SameName(Source->VartoName, Detail->VartoDataSourceName)) continue;
-      Detail->VartoDataSource = Source->VartoDataSource;
-      Link->SetDataSource(Source->VartoDataSource);
-      break;
-    }
+    const std::vector<TxVartoSource*> Sources = SourcesNamed(List, Detail->VartoDataSourceName);
+    if (Sources.empty()) continue;
+    Detail->VartoDataSource = Sources.front()->VartoDataSource;
+    Link->SetDataSource(Detail->VartoDataSource);
   }
+}
 
-  // Masters are looked up once every link exists.
+// Masters are looked up once every link exists: the first link of the
+// master's name; "MASTER" is the report itself.
+void FindDetailMasters(TList* List) {
   for (int I = 0; I < List->Count(); ++I) {
     auto* Detail = ObjectAt<TxVartoDetail>(List, I);
-    if (!Detail || UpperCase(Detail->VartoMasterName) == "MASTER") continue;
+    if (!Detail || SameText(Detail->VartoMasterName, "MASTER")) continue;
     for (int C = 0; C < ReportQR->ComponentCount(); ++C) {
       TComponent* Comp = ReportQR->Components(C);
-      if (Is<TQRDetailLink>(Comp) && SameName(Comp->Name(), Detail->VartoMasterName)) {
+      if (Is<TQRDetailLink>(Comp) && SameText(Comp->Name(), Detail->VartoMasterName)) {
         Detail->VartoMaster = static_cast<TQRDetailLink*>(Comp);
         break;
       }
     }
   }
+}
 
+}  // namespace
+
+void TVartoReportForm::BuildDataAccess() {
+  OpenDatabases(ObjectList);
+  OpenTables(ObjectList);
+  OpenQueries(ObjectList, SQLparameters);
+  ConnectDataSources(ObjectList);
+  LinkMasterSources(ObjectList);
+  MakeGroups(BandList, ObjectList);
+  MakeDetailLinks(ObjectList);
+  FindDetailMasters(ObjectList);
+  // The report reads the main data source; every source of that name applies.
   TVartoQuickReport* Report = ReportQR->Report;
-  for (int I = 0; I < List->Count(); ++I) {
-    auto* Source = ObjectAt<TxVartoSource>(List, I);
-    if (!Source || !SameName(Source->VartoName, MainSourceName)) continue;
+  for (TxVartoSource* Source : SourcesNamed(ObjectList, MainSourceName)) {
     Report->SetDataSource(Source->VartoDataSource);
     TDataSource* DataSource = Source->VartoDataSource;
     if (DataSource && Is<TTable>(DataSource->DataSet()) && !Report->VartoIndexfieldnames.empty())

@@ -12,12 +12,6 @@
 
 namespace {
 
-template <class T>
-T* ObjectAt(TList* List, int I) {
-  auto* Obj = static_cast<TObject*>(List->Items(I));
-  return Is<T>(Obj) ? static_cast<T*>(Obj) : nullptr;
-}
-
 TVartoQrBand* BandAt(TList* Bands, int I) {
   return static_cast<TVartoQrBand*>(Bands->Items(I));
 }
@@ -104,9 +98,8 @@ std::string TextBeforeParenthesis(const std::string& S) {
 }
 
 TxVartoSource* TVartoReportForm::FirstSourceNamed(const std::string& Name) const {
-  const std::string Upper = UpperCase(Name);
   for (TxVartoSource* Source : RunSources)
-    if (UpperCase(Source->VartoName) == Upper) return Source;
+    if (SameText(Source->VartoName, Name)) return Source;
   return nullptr;
 }
 
@@ -142,7 +135,7 @@ void TVartoReportForm::PlaceDetailLink(TxVartoDetail* Obj) {
   TQRDetailLink* Link = nullptr;
   for (int C = 0; C < ReportQR->ComponentCount() && !Link; ++C) {
     TComponent* Comp = ReportQR->Components(C);
-    if (Is<TQRDetailLink>(Comp) && UpperCase(Comp->Name()) == UpperCase(Obj->VartoName))
+    if (Is<TQRDetailLink>(Comp) && SameText(Comp->Name(), Obj->VartoName))
       Link = static_cast<TQRDetailLink*>(Comp);
   }
   ReportQR->CurrentDetailLink = Link;
@@ -161,7 +154,7 @@ void TVartoReportForm::PlaceDetailLink(TxVartoDetail* Obj) {
     Band->SetBandType(rbGroupFooter);
     Link->SetFooterBand(Band);
   }
-  if (UpperCase(Obj->VartoMasterName) == "MASTER")
+  if (SameText(Obj->VartoMasterName, "MASTER"))
     Link->SetMaster(ReportQR->Report);
   else
     Link->SetMaster(Obj->VartoMaster);
@@ -310,9 +303,9 @@ void TVartoReportForm::PlaceDataField(TVartoEdit* Obj, Integer TopInBand) {
     ReportQR->CurrentCalc = Calc;
     Calc->SetDataField(TextInParentheses(Caption));
     TDataSource* DataSource = nullptr;
-    const std::string SourceName = UpperCase(Obj->VartoDataSourceName);
     for (TxVartoSource* Source : RunSources)
-      if (UpperCase(Source->VartoName) == SourceName) DataSource = Source->VartoDataSource;
+      if (SameText(Source->VartoName, Obj->VartoDataSourceName))
+        DataSource = Source->VartoDataSource;
     Calc->SetDataSource(DataSource);
     Calc->SetOperation(TQRCalcOperation(K));
     ApplyFieldSettings(this, Calc, Obj);
@@ -337,7 +330,7 @@ void TVartoReportForm::PlaceDataField(TVartoEdit* Obj, Integer TopInBand) {
   if (TxVartoSource* Source = FirstSourceNamed(Obj->VartoDataSourceName)) {
     TDataSource* DataSource = Source->VartoDataSource;
     TDataSet* DataSet = DataSource ? DataSource->DataSet() : nullptr;
-    if (UpperCase(Caption.substr(0, 5)) == "#CALC" && DataSet) {
+    if (SameText(Caption.substr(0, 5), "#CALC") && DataSet) {
       DataSet->FieldDefs()->Update();
       Text->SetDataField(DataSet->FieldDefs()->Items(0)->Name());
       Text->SetDataSource(DataSource);

@@ -43,6 +43,12 @@ void AddToObjectList(TList*& List, TObject* Obj);
 void RemoveFromObjectList(TList*& List, TObject* Obj);
 // Removes every entry without freeing it; the list itself stays.
 void EmptyList(TList*& List);
+// Entry I of an object list as a T, or nullptr when it is of another class.
+template <class T>
+T* ObjectAt(TList* List, int I) {
+  auto* Obj = static_cast<TObject*>(List->Items(I));
+  return Is<T>(Obj) ? static_cast<T*>(Obj) : nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // Short strings and components on streams

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/classes/Messages.h"
@@ -172,6 +173,9 @@ class TComponent : public TPersistent {
   friend class TReader;
   void Insert(TComponent* c);
   void Remove(TComponent* c);
+  // Counts the parts' names, upper-cased, so that a name nobody has is known
+  // at once: naming n parts takes time linear in n.
+  void countName(const std::string& Name, int Delta);
 
   TComponent* owner_ = nullptr;
   std::string name_;
@@ -181,6 +185,7 @@ class TComponent : public TPersistent {
   bool going_ = false;
   std::vector<TComponent*> components_;
   std::vector<TComponent*> freeNotifies_;
+  std::unique_ptr<std::unordered_map<std::string, int>> names_;
 };
 
 // A valid component name: a letter or "_" followed by letters, digits and "_".

@@ -7,9 +7,11 @@ namespace {
 
 // Removes the one entry C; parts usually leave last first, so it is looked
 // for from the back.
-void eraseFromBack(std::vector<TComponent*>& v, const TComponent* c) {
+bool eraseFromBack(std::vector<TComponent*>& v, const TComponent* c) {
   auto it = std::find(v.rbegin(), v.rend(), c);
-  if (it != v.rend()) v.erase(std::next(it).base());
+  if (it == v.rend()) return false;
+  v.erase(std::next(it).base());
+  return true;
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ int TComponent::ComponentIndex() const {
 }
 
 TComponent* TComponent::FindComponent(std::string_view Name) const {
-  if (Name.empty()) return nullptr;
+  if (Name.empty() || !names_ || !names_->count(UpperCase(Name))) return nullptr;
   for (TComponent* c : components_)
     if (SameText(c->name_, Name)) return c;
   return nullptr;
@@ -153,16 +155,28 @@ void TComponent::SetName(const std::string& NewName) {
     owner_->ValidateRename(this, name_, NewName);
   else
     ValidateRename(nullptr, name_, NewName);
+  if (owner_) {
+    owner_->countName(name_, -1);
+    owner_->countName(NewName, 1);
+  }
   name_ = NewName;
+}
+
+void TComponent::countName(const std::string& Name, int Delta) {
+  if (Name.empty()) return;
+  if (!names_) names_ = std::make_unique<std::unordered_map<std::string, int>>();
+  const std::string key = UpperCase(Name);
+  if (((*names_)[key] += Delta) <= 0) names_->erase(key);
 }
 
 void TComponent::Insert(TComponent* c) {
   components_.push_back(c);
   c->owner_ = this;
+  countName(c->name_, 1);
 }
 
 void TComponent::Remove(TComponent* c) {
-  eraseFromBack(components_, c);
+  if (eraseFromBack(components_, c)) countName(c->name_, -1);
   c->owner_ = nullptr;
 }
 

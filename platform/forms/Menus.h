@@ -208,16 +208,3 @@ class TPopupMenu : public TMenu {
 
 // Sets the controls' popup-menu hook; constructing a popup menu does it too.
 void InitMenus();
-
-// Platform only: the toolkit's menu bar for a main menu, made on first use
-// and kept in step with the items. The form that shows the menu takes the
-// bar into its window; the bar goes with the menu.
-class QMenuBar;
-class QMenu;
-namespace widgetset {
-QMenuBar* MenuBar(TMainMenu* Menu);
-// The toolkit's menu of an item with items, or of a popup menu; none before
-// the menu has been shown or its bar made.
-QMenu* ItemMenu(const TMenuItem* Item);
-QMenu* PopupMenuOf(const TPopupMenu* Menu);
-}  // namespace widgetset

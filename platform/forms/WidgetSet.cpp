@@ -585,6 +585,12 @@ void Destroy(TWidget* W) {
   delete W;
 }
 
+// A form's scroll bars lie above its children, however they are stacked.
+void keepChromeOnTop(QWidget* Form) {
+  if (FormChrome* c = FormChrome::of(Form))
+    for (bool horizontal : {true, false}) c->bar(horizontal)->raise();
+}
+
 void SetParentWidget(TWidget* W, TWidget* Parent) {
   QWidget* w = q(W);
   if (!w) return;
@@ -602,6 +608,7 @@ void SetParentWidget(TWidget* W, TWidget* Parent) {
   bool shown = w->isVisible();
   w->setParent(q(Parent));
   if (shown) w->show();
+  keepChromeOnTop(q(Parent));
 }
 
 void SetMenuBar(TWidget* W, QWidget* Bar) {
@@ -665,7 +672,10 @@ void RepaintNow(TWidget* W) {
 }
 
 void Raise(TWidget* W) {
-  if (QWidget* w = outer(W)) w->raise();
+  if (QWidget* w = outer(W)) {
+    w->raise();
+    keepChromeOnTop(w->parentWidget());
+  }
 }
 
 void Lower(TWidget* W) {

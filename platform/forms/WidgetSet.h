@@ -5,7 +5,12 @@
 #include <QWidget>
 
 class QMdiArea;
+class QMenu;
+class QMenuBar;
 class QScrollBar;
+class TMainMenu;
+class TMenuItem;
+class TPopupMenu;
 class TWinControl;
 
 struct TWidget {
@@ -35,4 +40,12 @@ void SetMenuBar(TWidget* W, QWidget* Bar);
 // The MDI area of a frame form, or none.
 QMdiArea* MdiArea(const TWinControl* Frame);
 QScrollBar* ScrollBar(const TWinControl* Form, bool Horizontal);
+// The toolkit's menu bar for a main menu, made on first use and kept in step
+// with the items. The form that shows the menu takes the bar into its window;
+// the bar goes with the menu.
+QMenuBar* MenuBar(TMainMenu* Menu);
+// The toolkit's menu of an item with items, or of a popup menu; none before
+// the menu has been shown or its bar made.
+QMenu* ItemMenu(const TMenuItem* Item);
+QMenu* PopupMenuOf(const TPopupMenu* Menu);
 }  // namespace widgetset

@@ -1,8 +1,11 @@
 #include "platform/qrep/QRRender.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -11,12 +14,69 @@
 
 namespace {
 
+// A font as the renderer draws it. Texts are Windows-1252 bytes: the glyph
+// and advance of each byte are looked up once, so a text that fits its box
+// is neither measured nor shaped again, but drawn as a run of glyphs.
 struct FontCache {
+  FontCache(const QFont& Font, const QColor& Color);
   QFont font;
   QFontMetricsF metrics;
   QColor color;
   double ascent;
+  QRawFont raw;
+  std::array<quint32, 256> glyph{};  // 0: no glyph of its own
+  std::array<double, 256> advance{};
+  bool plain = false;  // neither underlined nor struck out: glyphs are all it draws
+
+  // At least the text's width: its bytes' advances and what kerning could add.
+  double widthBound(std::string_view s) const {
+    double w = 0;
+    for (unsigned char c : s) w += advance[c];
+    return w * 1.02 + metrics.averageCharWidth();
+  }
+  // Whether every byte of s has its glyph in this font.
+  bool direct(std::string_view s) const {
+    if (!plain) return false;
+    for (unsigned char c : s)
+      if (glyph[c] == 0) return false;
+    return true;
+  }
+  // The glyphs of s placed by their advances from the origin.
+  QGlyphRun run(std::string_view s) const;
 };
+
+FontCache::FontCache(const QFont& Font, const QColor& Color)
+    : font(Font), metrics(Font), color(Color), ascent(metrics.ascent()) {
+  plain = !font.underline() && !font.strikeOut();
+  raw = QRawFont::fromFont(font);
+  std::string bytes;
+  for (int c = 32; c < 256; ++c) bytes += char(c);
+  const QString chars = ToQString(bytes);
+  const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(chars) : QList<quint32>();
+  for (qsizetype i = 0; i < chars.size(); ++i) {
+    const size_t b = size_t(32 + i);
+    advance[b] = metrics.horizontalAdvance(chars[i]);
+    if (chars.size() == 224 && glyphs.size() == 224) glyph[b] = glyphs[i];
+  }
+}
+
+QGlyphRun FontCache::run(std::string_view s) const {
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  glyphs.reserve(qsizetype(s.size()));
+  positions.reserve(qsizetype(s.size()));
+  double x = 0;
+  for (unsigned char c : s) {
+    glyphs.append(glyph[c]);
+    positions.append(QPointF(x, 0));
+    x += advance[c];
+  }
+  QGlyphRun r;
+  r.setRawFont(raw);
+  r.setGlyphIndexes(glyphs);
+  r.setPositions(positions);
+  return r;
+}
 
 // Masking multiplies on devices without raster operations, as the canvas does.
 bool usePenMode(QPainter* p, TPenMode mode) {
@@ -68,11 +128,8 @@ void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double Pixe
   int currentFont = -1;
   auto fontOf = [&](int i) -> FontCache& {
     auto& f = fonts[size_t(i)];
-    if (!f) {
-      QFont q = ReferenceQFont(Pages.Fonts(i));
-      QFontMetricsF m(q);
-      f.reset(new FontCache{q, m, ToQColor(Pages.Fonts(i).Color()), m.ascent()});
-    }
+    if (!f)
+      f.reset(new FontCache(ReferenceQFont(Pages.Fonts(i)), ToQColor(Pages.Fonts(i).Color())));
     return *f;
   };
 
@@ -87,21 +144,26 @@ void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double Pixe
           p->setCompositionMode(QPainter::CompositionMode_SourceOver);
           currentFont = it.Index;
         }
-        QString s = ToQString(page->Text(it));
-        QPointF at(it.X + it.Aux, it.Y + f.ascent);
+        const std::string_view text = page->Text(it);
+        const QPointF at(it.X + it.Aux, it.Y + f.ascent);
         bool clip = false;
         if (it.Clip) {
-          double w = f.metrics.horizontalAdvance(s);
-          clip = it.Aux < 0 || it.Aux + w > it.Width || f.metrics.height() > it.Height;
+          // Measured exactly only when its bound does not show that it fits;
+          // a right-aligned text may pass its box by the half unit its
+          // offset was rounded by, which no device shows.
+          const double room = it.Width - it.Aux + 0.5;
+          clip = it.Aux < 0 || f.metrics.height() > it.Height ||
+                 (f.widthBound(text) > room && f.metrics.horizontalAdvance(ToQString(text)) > room);
         }
         if (clip) {
           p->save();
           p->setClipRect(QRectF(it.X, it.Y, it.Width, it.Height), Qt::IntersectClip);
-          p->drawText(at, s);
-          p->restore();
-        } else {
-          p->drawText(at, s);
         }
+        if (f.direct(text))
+          p->drawGlyphRun(at, f.run(text));
+        else
+          p->drawText(at, ToQString(text));
+        if (clip) p->restore();
         break;
       }
       case TQRItemKind::Rectangle:

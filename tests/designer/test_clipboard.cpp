@@ -255,6 +255,30 @@ TEST_F(Clipboard, ClonesGoWhenReplacedAndTheClipboardWhenItsWindowCloses) {
   EXPECT_EQ(Frame->ObjectClipboard->Count(), 0);
 }
 
+// A band that holds a control of its own cannot be read back from its stream.
+TEST_F(Clipboard, AFailedCopyLeavesNoHalfMadeObject) {
+  Tfrm_Report* A = NewWindow();
+  auto* First = Place<TxVartoLabel>(A, otLabel, 40, 60);
+  TVartoBand* Broken = Band(A, 1, 0);
+  auto* Inner = new TLabel(Broken);
+  Inner->SetParent(Broken);
+  auto* Last = Place<TxVartoLabel>(A, otLabel, 40, 100);
+  Select(A, {First, Broken, Last});
+  const std::vector<TControl*> Before = Objects(A);
+  const int Components = A->ComponentCount();
+  A->BringToFront();
+  try {
+    Frame->Mnu_CopyClick(Frame->Mnu_Copy);
+    ADD_FAILURE() << "copied";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), "Invalid stream format");
+  }
+  EXPECT_EQ(Objects(A), Before);
+  // The clone made before the failure stays in the clipboard; nothing else remains.
+  EXPECT_EQ(Frame->ObjectClipboard->Count(), 2);
+  EXPECT_EQ(A->ComponentCount(), Components + 1);
+}
+
 TEST_F(Clipboard, CopyOfNothingPastesNothingButMarksTheTarget) {
   Tfrm_Report* A = NewWindow();
   Tfrm_Report* B = NewWindow();

@@ -327,3 +327,135 @@ TEST_F(Surface, OnlyCtrlDelCutsAndEveryKeyMarksModified) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grid of 8 by 8 from the settings file, as the frame reads it at its start.
+class Selecting : public Surface {
+ protected:
+  void SetUp() override {
+    Surface::SetUp();
+    GridOff();
+    LabelA = Place(&TFrm_Mdi::btnspd_LabelClick, 10, 20);
+    LabelB = Place(&TFrm_Mdi::btnspd_LabelClick, 200, 20);
+    Band = Place(&TFrm_Mdi::BtnSpd_BandClick, 0, 150);
+  }
+  TRect BoundsOf(TControl* C) const { return Bounds(C->Left(), C->Top(), C->Width(), C->Height()); }
+  TControl* LabelA = nullptr;
+  TControl* LabelB = nullptr;
+  TControl* Band = nullptr;
+};
+
+TEST_F(Selecting, APlainClickSelectsAloneAndShiftClickAdds) {
+  Click(15, 25);
+  EXPECT_EQ(Selected(), std::vector<TControl*>{LabelA});
+  EXPECT_GE(Sent(WM_SELECTIONSET), 1);
+  Click(205, 25, MK_SHIFT);
+  EXPECT_EQ(Selected(), (std::vector<TControl*>{LabelA, LabelB}));
+  Click(205, 25);  // on a selected one: the press would start a move, the selection stays
+  EXPECT_EQ(Selected(), (std::vector<TControl*>{LabelA, LabelB}));
+  Click(20, 160);  // the band
+  EXPECT_EQ(Selected(), std::vector<TControl*>{Band});
+}
+
+TEST_F(Selecting, PressesThatMissTheSelectionAreHandedToWhatLiesBeneath) {
+  TControl* Third = Place(&TFrm_Mdi::btnspd_LabelClick, 100, 20);  // between the two
+  Click(15, 25);
+  Click(205, 25, MK_SHIFT);  // the frame now spans all three
+  ASSERT_EQ(Selection()->ChildCount(), 2);
+  Click(110, 30);  // on the one in between: handed on, it joins the selection
+  EXPECT_EQ(Selected(), (std::vector<TControl*>{LabelA, LabelB, Third}));
+  Click(300, 160);  // a band outside the frame: it alone
+  EXPECT_EQ(Selected(), std::vector<TControl*>{Band});
+  Click(15, 25);
+  Click(205, 25, MK_SHIFT);
+  Click(192, 25);  // bare surface under the frame: the selection goes, nothing is placed
+  EXPECT_EQ(Selection()->ChildCount(), 0);
+  EXPECT_EQ(Count(), 4);
+}
+
+TEST_F(Selecting, DraggingMovesByThePointerAndSnapsTheObjectsEdgesToTheGrid) {
+  Frame->Mnu_GridClick(Frame->Mnu_Grid);  // on again: steps 8 from the settings
+  ASSERT_TRUE(GridEnabled);
+  struct Case {
+    Integer dx;
+    Integer left;
+  } Cases[] = {{5, 8}, {14, 24}};
+  for (const Case& C : Cases) {
+    Selection()->DetachNotify();
+    LabelA->SetBounds(10, 20, LabelA->Width(), LabelA->Height());
+    Click(15, 25);
+    const int Before = Sent(WM_BANDSRESET);
+    Drag(15, 25, Integer(15 + C.dx), 25);
+    EXPECT_EQ(LabelA->Left(), C.left) << C.dx;
+    EXPECT_EQ(LabelA->Top(), 16);
+    EXPECT_EQ(Sent(WM_BANDSRESET) - Before, 1);
+    EXPECT_TRUE(OutlinesOn(Window).empty());
+  }
+}
+
+TEST_F(Selecting, ArrowKeysMoveOnePixelAlsoOnTheGridAndNothingWhileLocked) {
+  Frame->Mnu_GridClick(Frame->Mnu_Grid);
+  Click(15, 25);
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(LabelA->Left(), 11);
+  EXPECT_EQ(LabelA->Top(), 21);
+  // Lock down: selections go, clicks select locked.
+  Frame->btnspd_Lock->SetDown(true);
+  Frame->btnspd_LockClick(Frame->btnspd_Lock);
+  ASSERT_TRUE(LockEnabled);
+  Click(15, 25);
+  Key(Qt::Key_Left);
+  Drag(15, 25, 60, 60);
+  EXPECT_EQ(BoundsOf(LabelA).TopLeft(), Point(11, 21));
+  EXPECT_EQ(Selection()->Color(), TColor(0x808080));
+  Frame->btnspd_Lock->SetDown(false);
+  Frame->btnspd_LockClick(Frame->btnspd_Lock);
+}
+
+TEST_F(Selecting, CuttingDuringADragEndsItAndLeavesNothingFreedReachable) {
+  Click(15, 25);
+  Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 15, 25);
+  Mouse(WM_MOUSEMOVE, MK_LBUTTON, 40, 40);
+  ASSERT_TRUE(Selection()->Dragging());
+  Key(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Count(), 2);
+  EXPECT_FALSE(Selection()->Dragging());
+  EXPECT_EQ(Selection()->ChildCount(), 0);
+  EXPECT_TRUE(OutlinesOn(Window).empty());
+  EXPECT_NE(GetCapture(), Selection()->Handle());
+  Mouse(WM_MOUSEMOVE, MK_LBUTTON, 60, 60);
+  Mouse(WM_LBUTTONUP, 0, 60, 60);
+  EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(Selecting, DeleteSelectionFreesTheSelectedObjectsAndEmptiesTheFrame) {
+  Click(15, 25);
+  Click(205, 25, MK_SHIFT);
+  DeleteSelection(Selection());
+  EXPECT_EQ(Selection()->ChildCount(), 0);
+  Selection()->DetachNotify();
+  EXPECT_EQ(Count(), 1);
+  EXPECT_FALSE(Selection()->Visible());
+}
+
+TEST_F(Selecting, ScrollingEmptiesTheSelectionAndLaysTheBandsOutAtTheScrolledPlace) {
+  Click(15, 25);
+  Window->HorzScrollBar()->SetPosition(40);
+  bool Done = false;
+  Window->WatchScroll(Window, Done);
+  EXPECT_TRUE(Done);
+  EXPECT_EQ(Selection()->ChildCount(), 0);
+  EXPECT_EQ(Band->Left(), -40);
+  EXPECT_EQ(Band->Width(), Window->HorzScrollBar()->Range() + 2000);
+  // The watching follows the active window: another window's closing leaves it.
+  Tfrm_Report* Other = NewWindow();
+  Other->Modified = false;
+  Other->Close();
+  Window->BringToFront();
+  Window->SetFocus();
+  EXPECT_TRUE(static_cast<bool>(Application->OnIdle));
+}
+
+}  // namespace

@@ -2,6 +2,10 @@
 
 #include <tuple>
 
+#include <QMenu>
+
+#include "platform/forms/WidgetSet.h"
+
 #include "DesignerFixture.h"
 
 namespace {
@@ -93,8 +97,11 @@ TEST_F(DesignerTest, NewOpensADesignWindowThatTheFrameCounts) {
 
 TEST_F(DesignerTest, TheWindowsMenuIsEnabledOnlyWithADesignWindow) {
   OpenFrame();
+  // Opened from the menu bar, as the user opens it.
+  QMenu* Menu = widgetset::ItemMenu(Frame->Mnu_Windows);
+  ASSERT_NE(Menu, nullptr);
   auto States = [&] {
-    Frame->Mnu_Windows->Click();
+    emit Menu->aboutToShow();
     std::vector<bool> S;
     for (int I = 0; I < Frame->Mnu_Windows->Count(); ++I)
       S.push_back(Frame->Mnu_Windows->Items(I)->Enabled());
@@ -147,6 +154,11 @@ TEST_F(DesignerTest, TheStatusLineShowsTheLongPartOfTheHintUnderTheMouse) {
   // Away from the buttons the status line empties.
   DeliverMouseInput(Frame->pnl_Panel, WM_MOUSEMOVE, 0, 420, 60);
   EXPECT_EQ(Frame->LigneControle->Caption(), "");
+  // Without tool tips the status line goes on showing hints.
+  Frame->Mnu_Hints->Click();
+  TSpeedButton* Open = Frame->btnspd_Open;
+  DeliverMouseInput(Frame->pnl_Panel, WM_MOUSEMOVE, 0, Open->Left() + 3, Open->Top() + 3);
+  EXPECT_EQ(Frame->LigneControle->Caption(), "Open a report");
 }
 
 TEST_F(DesignerTest, TheExitButtonFollowsThePanelsRightEdgeAbove250Pixels) {

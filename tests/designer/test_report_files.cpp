@@ -351,6 +351,36 @@ TEST_F(ReportFiles, ImportOffersTextExports) {
   EXPECT_TRUE(Frame->ReportWindows().empty());
 }
 
+TEST_F(ReportFiles, ALongFileNameIsUsedWhole) {
+  std::string Deep = Dir;
+  for (int I = 0; I < 3; ++I) Deep += "/" + std::string(100, char('a' + I));
+  fs::create_directories(Deep);
+  const std::string Path = Deep + "/report.rpt";
+  ASSERT_GT(Path.size(), 300u);
+  Tfrm_Report* W = LaidOutWindow();
+  Save(Path);
+  EXPECT_EQ(W->Caption(), Path);
+  Tfrm_Report* Read = Open(Path);
+  EXPECT_EQ(Read->Caption(), Path);
+  ExpectSameObjects(Read, W);
+  // Save offers the whole name again.
+  TResponder R;
+  R.Cancel();
+  Frame->mnu_SaveClick(Frame->mnu_Save);
+  EXPECT_EQ(R.Log()[0].Text, Path);
+}
+
+TEST_F(ReportFiles, WithoutADesignWindowSaveExportPreviewAndPrintDoNothing) {
+  TResponder R;  // no dialog may open
+  Frame->mnu_SaveClick(Frame->mnu_Save);
+  Frame->Mnu_ExportClick(Frame->Mnu_Export);
+  Frame->Mnu_PreviewClick(Frame->Mnu_Preview);
+  Frame->Mnu_PrintClick(Frame->Mnu_Print);
+  R.Finish();
+  EXPECT_TRUE(R.Log().empty());
+  EXPECT_FALSE(fs::exists(TempReportFileName()));
+}
+
 // ---------------------------------------------------------------------------
 // Failures leave the old file and the window as they were
 

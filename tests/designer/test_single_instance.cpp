@@ -51,3 +51,17 @@ TEST_F(DesignerTest, ASecondStartEndsWithZeroAndRestoresTheFirst) {
   EXPECT_EQ(Frame->WindowState(), wsNormal);
   EXPECT_TRUE(Frame->Showing());
 }
+
+TEST_F(DesignerTest, AnUnsafeTemporaryFolderIsReportedAndTheDesignerStillStarts) {
+  // A file where the private temporary folder should be.
+  WriteFile(Root + "/run/varto", "not a folder");
+  TResponder Responder;
+  Responder.Button(mrOk);
+  OpenFrame();
+  ASSERT_EQ(Responder.Log().size(), 1u);
+  EXPECT_NE(FrameHandle, 0u);
+  EXPECT_EQ(Frame->MDIChildCount(), 0);
+  NewWindow();
+  EXPECT_EQ(Frame->ReportWindowCount, 1);
+  EXPECT_TRUE(Frame->mnu_Save->Enabled());
+}

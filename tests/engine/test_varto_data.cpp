@@ -14,123 +14,18 @@
 #include "engine/Varto_rp.h"
 #include "platform/forms/Responder.h"
 #include "platform/qrep/QRPrev.h"
-#include "tests/support/DemoDatabase.h"
+#include "tests/support/ReportFixture.h"
 #include "tests/support/ScopedLocale.h"
 
 namespace {
 
-class DataTest : public testing::Test {
+class DataTest : public DemoReportFixture {
  protected:
-  // The demo database in a Windows directory of its own; the binary's own
-  // directory is given back afterwards.
-  static void SetUpTestSuite() {
-    const char* Current = getenv("VARTO_WINDIR");
-    SavedWinDir = new std::string(Current ? Current : "");
-    WinDir = new std::string(demo::MakeWindowsDirectory("varto-data"));
-  }
-  static void TearDownTestSuite() {
-    setenv("VARTO_WINDIR", SavedWinDir->c_str(), 1);
-    InstallSystemServices();
-    delete WinDir;
-    delete SavedWinDir;
-  }
-
   void SetUp() override {
-    ASSERT_FALSE(WinDir->empty());
+    DemoReportFixture::SetUp();
     for (std::string& S : RememberedParameters) S.clear();
-    Def = new TVartoReportForm(&Owner);
-    Def->Preview = true;
-    PreviewWindowHook = [this](TQuickReport* R, TQRPreview* W) {
-      for (int P = 0; P < R->QRPages()->PageCount(); ++P) {
-        const TQRPage* Page = R->QRPages()->Pages(P);
-        for (const TQRBandRecord& B : Page->Bands()) Bands.push_back(B.BandType);
-        for (const TQRItem& Item : Page->Items())
-          if (Item.Kind == TQRItemKind::Text) Texts.emplace_back(Page->Text(Item));
-      }
-      if (OnPreview) OnPreview();
-      W->SetModalResult(mrOk);
-    };
   }
-  void TearDown() override {
-    PreviewWindowHook = nullptr;
-    AskParameterValue = nullptr;
-  }
-
-  template <class T>
-  T* Place(Integer Left, Integer Top, Integer Width = 100, Integer Height = 20) {
-    T* Obj = new T(Def);
-    Obj->SetParent(Def);
-    Obj->SetBounds(Left, Top, Width, Height);
-    Obj->SetVisible(true);
-    return Obj;
-  }
-  TVartoBand* Band(Integer Number, Integer Type, Integer Top) {
-    auto* B = Place<TVartoBand>(0, Top, 800, 15);
-    B->VartoOrdBand = Number;
-    B->VartoNumBand = Type;
-    return B;
-  }
-  TVartoEdit* Field(const std::string& Caption, const std::string& Source, Integer Left,
-                    Integer Top) {
-    auto* F = Place<TVartoEdit>(Left, Top, 200);
-    F->SetCaption(Caption);
-    F->VartoDataSourceName = Source;
-    return F;
-  }
-  TxVartoTable* Table(const std::string& Name, const std::string& TableName,
-                      const std::string& Index = "", const std::string& Database = "DEMO") {
-    auto* T = Place<TxVartoTable>(700, 0, 30, 30);
-    T->VartoName = Name;
-    T->VartoDatabaseName = Database;
-    T->VartoTableName = TableName;
-    T->VartoIndexfieldnames = Index;
-    return T;
-  }
-  TxVartoQuery* Query(const std::string& Name, const std::string& Sql) {
-    auto* Q = Place<TxVartoQuery>(700, 0, 30, 30);
-    Q->VartoName = Name;
-    Q->VartoDatabaseName = "DEMO";
-    Q->VartoSQL->Add(Sql);
-    return Q;
-  }
-  TxVartoSource* Source(const std::string& Name, const std::string& DataSet) {
-    auto* S = Place<TxVartoSource>(740, 0, 30, 30);
-    S->VartoName = Name;
-    S->VartoDataSet = DataSet;
-    return S;
-  }
-  std::string Failure() {
-    try {
-      Def->RunReport();
-    } catch (const Exception& E) {
-      return E.Message();
-    }
-    return "(no error)";
-  }
-  static std::vector<std::string> Column(const std::string& Sql) {
-    std::vector<std::string> Out;
-    for (const auto& Row : demo::Direct(*WinDir + "/demo.db", Sql))
-      Out.push_back(Row[0].toString().toStdString());
-    return Out;
-  }
-  template <class T>
-  static T* Made() {
-    for (int C = 0; C < ReportQR->ComponentCount(); ++C)
-      if (Is<T>(ReportQR->Components(C))) return static_cast<T*>(ReportQR->Components(C));
-    return nullptr;
-  }
-
-  static std::string* WinDir;
-  static std::string* SavedWinDir;
-  TComponent Owner{nullptr};
-  TVartoReportForm* Def = nullptr;
-  std::vector<std::string> Texts;
-  std::vector<TQRBandType> Bands;
-  std::function<void()> OnPreview;
 };
-
-std::string* DataTest::WinDir = nullptr;
-std::string* DataTest::SavedWinDir = nullptr;
 
 // ---------------------------------------------------------------------------
 // Queries and their parameters
@@ -155,7 +50,7 @@ TEST_F(DataTest, WithoutParameterLinesEveryMarkerIsAsked) {
   Query("Q", "SELECT A_PARAM AS Name");
   Source("S", "Q");
   Def->MainSourceName = "S";
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   Field("Name", "S", 20, 20);
   TResponder Responder;
   Responder.Form([](TForm* F) {
@@ -167,7 +62,7 @@ TEST_F(DataTest, WithoutParameterLinesEveryMarkerIsAsked) {
   Def->RunReport();
   Responder.Finish();
   // The answer is a value, never a part of the statement.
-  EXPECT_EQ(Texts, std::vector<std::string>{"O'Brien, 1 OR 1=1"});
+  EXPECT_EQ(Pages.AllTexts(), std::vector<std::string>{"O'Brien, 1 OR 1=1"});
 }
 
 // A value that reaches SQL past a comment or a quoted name stays one value: the
@@ -187,13 +82,13 @@ TEST_P(HostileValue, ReturnsOnlyTheRowsItNames) {
   Source("S", "Q");
   Def->MainSourceName = "S";
   Def->SQLparameters->Add("Q;" + C.Value);
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   Field("Company", "S", 20, 20);
   Def->RunReport();
   const std::vector<std::string> Expected =
       C.Where ? Column(std::string("SELECT Company FROM customers WHERE ") + C.Where)
               : std::vector<std::string>{};
-  EXPECT_EQ(Texts, Expected) << C.Sql.back() << " <- " << C.Value;
+  EXPECT_EQ(Pages.AllTexts(), Expected) << C.Sql.back() << " <- " << C.Value;
 }
 
 const char* const kNoCustomer = nullptr;
@@ -254,7 +149,7 @@ TEST_F(DataTest, QueriesWithoutDatabaseAreNeitherRunNorAsked) {
   auto* Q = Query("Q", "SELECT A_PARAM");
   Q->VartoDatabaseName = "";
   Def->RunReport();  // a dialog would find no answer and fail
-  EXPECT_EQ(Texts, std::vector<std::string>{});
+  EXPECT_EQ(Pages.AllTexts(), std::vector<std::string>{});
 }
 
 // ---------------------------------------------------------------------------
@@ -342,13 +237,13 @@ TEST_F(DataTest, GroupsBreakOnTheirField) {
   Query("Q", "SELECT CustNo, OrderNo FROM orders WHERE CustNo <= 1002 ORDER BY CustNo, OrderNo");
   Source("S", "Q");
   Def->MainSourceName = "S";
-  auto* Header = Band(1, 6, 0);  // group header
+  auto* Header = Band(1, btGroupHeader, 0);
   Header->VartoDataSourceName = "s";
   Header->VartoDataField = "CustNo";
   Field("CustNo", "S", 20, 20);
-  Band(2, 3, 50);  // detail
+  Band(2, btDetail, 50);
   Field("OrderNo", "S", 40, 70);
-  auto* Footer = Band(3, 0, 100);  // a title made the group's footer
+  auto* Footer = Band(3, btTitle, 100);  // a title made the group's footer
   Footer->VartoDataSourceName = "S";
   Footer->VartoDataField = "CustNo";
   Field("#COUNT(OrderNo)", "S", 40, 120)->VartoReset = 3;
@@ -368,8 +263,8 @@ TEST_F(DataTest, GroupsBreakOnTheirField) {
     Expected.push_back(std::to_string(Orders.size()));
     ExpectedBands.push_back(rbGroupFooter);
   }
-  EXPECT_EQ(Texts, Expected);
-  EXPECT_EQ(Bands, ExpectedBands);
+  EXPECT_EQ(Pages.AllTexts(), Expected);
+  EXPECT_EQ(Pages.BandTypes(), ExpectedBands);
 }
 
 TEST_F(DataTest, DetailLinksPrintEachMastersRecords) {
@@ -388,9 +283,9 @@ TEST_F(DataTest, DetailLinksPrintEachMastersRecords) {
   Def->PageObject->VartoIndexfieldnames = "CustNo";
   Def->PageObject->VartoRangeStart = "1001";
   Def->PageObject->VartoRangeEnd = "1002";
-  Band(1, 3, 0);  // detail of the customers
+  Band(1, btDetail, 0);  // of the customers
   Field("Company", "CustSrc", 20, 20);
-  Band(2, 3, 50);  // becomes the link's detail
+  Band(2, btDetail, 50);  // becomes the link's detail
   Field("OrderNo", "OrdSrc", 40, 70);
   OnPreview = [&] {
     auto* Link = Made<TQRDetailLink>();
@@ -404,7 +299,7 @@ TEST_F(DataTest, DetailLinksPrintEachMastersRecords) {
   Def->RunReport();
 
   std::vector<std::string> Expected;
-  for (const auto& Row : demo::Direct(*WinDir + "/demo.db",
+  for (const auto& Row : demo::Direct(WinDir() + "/demo.db",
                                       "SELECT CustNo, Company FROM customers WHERE CustNo <= 1002 "
                                       "ORDER BY CustNo")) {
     Expected.push_back(Row[1].toString().toStdString());
@@ -412,13 +307,13 @@ TEST_F(DataTest, DetailLinksPrintEachMastersRecords) {
                                        Row[0].toString().toStdString() + " ORDER BY OrderNo"))
       Expected.push_back(O);
   }
-  EXPECT_EQ(Texts, Expected);
+  EXPECT_EQ(Pages.AllTexts(), Expected);
 }
 
 TEST_F(DataTest, DetailLinksFindTheirMasterLinkByName) {
-  Band(1, 3, 0);
-  Band(2, 3, 50);
-  Band(3, 3, 100);
+  Band(1, btDetail, 0);
+  Band(2, btDetail, 50);
+  Band(3, btDetail, 100);
   struct Spec {
     const char* Name;
     const char* Master;
@@ -479,10 +374,10 @@ TEST_P(IndexRange, BoundsTheMainTable) {
   Def->PageObject->VartoRangeStart = C.Start;
   Def->PageObject->VartoRangeEnd = C.End;
   Def->RangeStart = C.HostStart;
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   Field("CustNo", "S", 20, 20);
   Def->RunReport();
-  std::vector<std::string> Got = Texts;
+  std::vector<std::string> Got = Pages.AllTexts();
   std::sort(Got.begin(), Got.end());
   std::vector<std::string> Expected =
       Column(std::string("SELECT CustNo FROM customers WHERE ") + C.Where);
@@ -529,17 +424,17 @@ class KindRange : public DataTest, public testing::WithParamInterface<KindRangeC
 
 TEST_P(KindRange, ConvertsTheBoundsByTheFieldsKind) {
   const KindRangeCase& C = GetParam();
-  MakeKindsTable(*WinDir + "/demo.db");
+  MakeKindsTable(WinDir() + "/demo.db");
   Table("Kinds", "kinds", C.Field);
   Source("S", "Kinds");
   Def->MainSourceName = "S";
   Def->PageObject->VartoIndexfieldnames = C.Field;
   Def->PageObject->VartoRangeStart = C.Start;
   Def->PageObject->VartoRangeEnd = C.End;
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   Field("K", "S", 20, 20);
   Def->RunReport();  // an end text asked for would find no answer and fail
-  EXPECT_EQ(Texts, C.Keys) << C.Field;
+  EXPECT_EQ(Pages.AllTexts(), C.Keys) << C.Field;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -558,17 +453,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataTest, FloatRangeBoundsIgnoreTheCLibrarysLocale) {
   ScopedLocale German(kGermanLocale);
   if (!German.Ok()) GTEST_SKIP() << kGermanLocale << " is not installed";
-  MakeKindsTable(*WinDir + "/demo.db");
+  MakeKindsTable(WinDir() + "/demo.db");
   Table("Kinds", "kinds", "Weight");
   Source("S", "Kinds");
   Def->MainSourceName = "S";
   Def->PageObject->VartoIndexfieldnames = "Weight";
   Def->PageObject->VartoRangeStart = "4.6";
   Def->PageObject->VartoRangeEnd = "4.7";
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   Field("K", "S", 20, 20);
   Def->RunReport();
-  EXPECT_EQ(Texts, (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(Pages.AllTexts(), (std::vector<std::string>{"2", "3"}));
 }
 
 TEST_F(DataTest, IndexRangeErrorsEndTheRun) {
@@ -586,7 +481,7 @@ TEST_F(DataTest, IndexRangeErrorsEndTheRun) {
     Def->Free();
     Def = new TVartoReportForm(&Owner);
     Def->Preview = true;
-    MakeKindsTable(*WinDir + "/demo.db");
+    MakeKindsTable(WinDir() + "/demo.db");
     Table("Cust", std::string(C.Index) == "Raw" ? "kinds" : "customers", C.Index);
     Source("S", "Cust");
     Def->MainSourceName = "S";

@@ -12,123 +12,12 @@
 #include "engine/Varto_rp.h"
 #include "platform/qrep/QRPrev.h"
 #include "platform/rtl/SysUtils.h"
-#include "tests/support/DemoDatabase.h"
+#include "tests/support/ReportFixture.h"
 #include "tests/support/ScopedLocale.h"
 
 namespace {
 
-// A text as it landed on a page, its top taken inside its band.
-struct PrintedText {
-  std::string Text;
-  int32_t X, Y, Width;
-  std::string Band;
-};
-
-class PrintTest : public testing::Test {
- protected:
-  // The demo database in a Windows directory of its own; the binary's own
-  // directory is given back afterwards.
-  static void SetUpTestSuite() {
-    const char* Current = getenv("VARTO_WINDIR");
-    SavedWinDir = new std::string(Current ? Current : "");
-    WinDir = new std::string(demo::MakeWindowsDirectory("varto-print"));
-  }
-  static void TearDownTestSuite() {
-    setenv("VARTO_WINDIR", SavedWinDir->c_str(), 1);
-    InstallSystemServices();
-    delete WinDir;
-    delete SavedWinDir;
-  }
-
-  void SetUp() override {
-    ASSERT_FALSE(WinDir->empty());
-    Def = new TVartoReportForm(&Owner);
-    Def->Preview = true;
-    PreviewWindowHook = [this](TQuickReport* R, TQRPreview* W) {
-      for (int P = 0; P < R->QRPages()->PageCount(); ++P) {
-        const TQRPage* Page = R->QRPages()->Pages(P);
-        for (const TQRItem& Item : Page->Items()) {
-          if (Item.Kind != TQRItemKind::Text) {
-            Shapes.push_back(Item);
-            continue;
-          }
-          PrintedText T{std::string(Page->Text(Item)), Item.X, Item.Y, Item.Width, ""};
-          for (const TQRBandRecord& B : Page->Bands())
-            if (Item.Y >= B.Top && Item.Y < B.Top + B.Height) {
-              T.Band = B.Band->Name();
-              T.Y -= B.Top;
-            }
-          Texts.push_back(T);
-        }
-      }
-      if (OnPreview) OnPreview();
-      W->SetModalResult(mrOk);
-    };
-  }
-  void TearDown() override { PreviewWindowHook = nullptr; }
-
-  template <class T>
-  T* Place(Integer Left, Integer Top, Integer Width = 100, Integer Height = 20) {
-    T* Obj = new T(Def);
-    Obj->SetParent(Def);
-    Obj->SetBounds(Left, Top, Width, Height);
-    Obj->SetVisible(true);
-    return Obj;
-  }
-  TVartoBand* Band(Integer Number, Integer Type, Integer Top) {
-    auto* B = Place<TVartoBand>(0, Top, 800, 15);
-    B->VartoOrdBand = Number;
-    B->VartoNumBand = Type;
-    return B;
-  }
-  TxVartoLabel* Label(const std::string& Caption, Integer Left, Integer Top) {
-    auto* L = Place<TxVartoLabel>(Left, Top);
-    L->SetCaption(Caption);
-    return L;
-  }
-  TVartoEdit* Field(const std::string& Caption, const std::string& Source, Integer Left,
-                    Integer Top, const std::string& Format = "") {
-    auto* F = Place<TVartoEdit>(Left, Top, 150);
-    F->SetCaption(Caption);
-    F->VartoDataSourceName = Source;
-    F->VartoFormat = Format;
-    return F;
-  }
-  // A table of the demo database behind a data source of the same name plus "Src".
-  void Data(const std::string& Name, const std::string& Table, const std::string& Index = "") {
-    auto* T = Place<TxVartoTable>(700, 0, 30, 30);
-    T->VartoName = Name;
-    T->VartoDatabaseName = "DEMO";
-    T->VartoTableName = Table;
-    T->VartoIndexfieldnames = Index;
-    auto* S = Place<TxVartoSource>(740, 0, 30, 30);
-    S->VartoName = Name + "Src";
-    S->VartoDataSet = Name;
-  }
-
-  std::vector<std::string> TextsOf(const std::string& BandName) const {
-    std::vector<std::string> Out;
-    for (const PrintedText& T : Texts)
-      if (T.Band == BandName) Out.push_back(T.Text);
-    return Out;
-  }
-  const PrintedText* Find(const std::string& Text) const {
-    for (const PrintedText& T : Texts)
-      if (T.Text == Text) return &T;
-    return nullptr;
-  }
-
-  static std::string* WinDir;
-  static std::string* SavedWinDir;
-  TComponent Owner{nullptr};
-  TVartoReportForm* Def = nullptr;
-  std::vector<PrintedText> Texts;
-  std::vector<TQRItem> Shapes;
-  std::function<void()> OnPreview;
-};
-
-std::string* PrintTest::WinDir = nullptr;
-std::string* PrintTest::SavedWinDir = nullptr;
+using PrintTest = DemoReportFixture;
 
 // ---------------------------------------------------------------------------
 // Finding the band of an object
@@ -199,25 +88,25 @@ TEST(Parentheses, AggregateCaptionsSplit) {
 // Placing
 
 TEST_F(PrintTest, ObjectsPrintInTheBandBelowThem) {
-  Band(1, 1, 0);    // page header
-  Band(2, 4, 100);  // page footer
+  Band(1, btPageHeader, 0);
+  Band(2, btPageFooter, 100);
   Label("Head", 20, 30);
   Label("Left", 120, 30);
   Label("OnTheLastStrip", 20, 105);
   Label("Foot", 20, 140);
   Def->RunReport();
-  ASSERT_NE(Find("Head"), nullptr);
-  EXPECT_EQ(Find("Head")->Band, "Band1");
+  ASSERT_NE(Pages.Find("Head"), nullptr);
+  EXPECT_EQ(Pages.Find("Head")->Band, "Band1");
   // Pages keep 15 units to a pixel.
-  EXPECT_EQ(Find("Head")->Y, 15 * 15);
-  EXPECT_EQ(Find("Left")->X - Find("Head")->X, 100 * 15);
-  EXPECT_EQ(Find("Foot")->Band, "Band2");
-  EXPECT_EQ(Find("Foot")->Y, 25 * 15);
-  EXPECT_EQ(Find("OnTheLastStrip"), nullptr);
+  EXPECT_EQ(Pages.Find("Head")->Y, 15 * 15);
+  EXPECT_EQ(Pages.Find("Left")->X - Pages.Find("Head")->X, 100 * 15);
+  EXPECT_EQ(Pages.Find("Foot")->Band, "Band2");
+  EXPECT_EQ(Pages.Find("Foot")->Y, 25 * 15);
+  EXPECT_EQ(Pages.Find("OnTheLastStrip"), nullptr);
 }
 
 TEST_F(PrintTest, ShapesFollowTheirObjects) {
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   auto* Rect = Place<TVartoRectangle>(10, 20, 50, 30);
   Rect->Pen()->SetWidth(0);
   Rect->Brush()->SetColor(clRed);
@@ -256,12 +145,12 @@ TEST_F(PrintTest, ShapesFollowTheirObjects) {
     EXPECT_TRUE(ReportQR->CurrentLabel->Transparent());
   };
   Def->RunReport();
-  EXPECT_NE(Find("Framed"), nullptr);
-  EXPECT_GE(Shapes.size(), 4u);
+  EXPECT_NE(Pages.Find("Framed"), nullptr);
+  EXPECT_GE(Pages.Shapes.size(), 4u);
 }
 
 TEST_F(PrintTest, BitmapIsStretchedToItsDesignSize) {
-  Band(1, 1, 0);
+  Band(1, btPageHeader, 0);
   auto* Image = Place<TVartoImage>(30, 40, 80, 60);
   Image->Picture()->Bitmap()->SetSize(8, 4);
   OnPreview = [&] {
@@ -275,10 +164,10 @@ TEST_F(PrintTest, BitmapIsStretchedToItsDesignSize) {
     EXPECT_EQ(Made->Picture()->Width(), 8);
   };
   Def->RunReport();
-  ASSERT_EQ(Shapes.size(), 1u);
-  EXPECT_EQ(Shapes[0].Kind, TQRItemKind::Picture);
-  EXPECT_EQ(Shapes[0].Width, 80 * 15);
-  EXPECT_EQ(Shapes[0].Height, 60 * 15);
+  ASSERT_EQ(Pages.Shapes.size(), 1u);
+  EXPECT_EQ(Pages.Shapes[0].Kind, TQRItemKind::Picture);
+  EXPECT_EQ(Pages.Shapes[0].Width, 80 * 15);
+  EXPECT_EQ(Pages.Shapes[0].Height, 60 * 15);
 }
 
 // ---------------------------------------------------------------------------
@@ -331,21 +220,21 @@ TEST_F(PrintTest, DataFieldsOfEveryKind) {
   Data("Cust", "customers", "CustNo");
   Def->MainSourceName = "CustSrc";
   Def->PageObject->SetReportTitle("My title");
-  Band(1, 3, 0);  // detail
+  Band(1, btDetail, 0);
   Field("Company", "CustSrc", 20, 20);
   Field("#reportTitle", "", 200, 20);
   Field("#DETAILNO", "", 400, 20);
   Field("CustNo", "CustSrc", 500, 20, "%s!");
-  Band(2, 9, 100);  // summary
+  Band(2, btSummary, 100);
   Field("#count(CustNo)", "CustSrc", 20, 120);
   Field("#SUM(CustNo)", "CustSrc", 200, 120);
   Field("#Sum", "", 400, 120);  // no aggregate and no source: prints nothing
   Def->RunReport();
 
   const auto Rows =
-      demo::Direct(*WinDir + "/demo.db", "SELECT Company, CustNo FROM customers ORDER BY CustNo");
+      demo::Direct(WinDir() + "/demo.db", "SELECT Company, CustNo FROM customers ORDER BY CustNo");
   ASSERT_FALSE(Rows.empty());
-  const std::vector<std::string> Detail = TextsOf("Band1");
+  const std::vector<std::string> Detail = Pages.TextsOf("Band1");
   ASSERT_GE(Detail.size(), 4u);
   EXPECT_EQ(Detail[0], Rows[0][0].toString().toStdString());
   EXPECT_EQ(Detail[1], "My title");
@@ -353,7 +242,7 @@ TEST_F(PrintTest, DataFieldsOfEveryKind) {
   EXPECT_EQ(Detail[3], Rows[0][1].toString().toStdString() + "!");
   long Sum = 0;
   for (const auto& R : Rows) Sum += R[1].toLongLong();
-  EXPECT_EQ(TextsOf("Band2"),
+  EXPECT_EQ(Pages.TextsOf("Band2"),
             (std::vector<std::string>{std::to_string(Rows.size()), std::to_string(Sum)}));
 }
 
@@ -387,7 +276,7 @@ TEST_F(PrintTest, DataTextsSizeOrStretchByTheirFormatLetter) {
     Def->PageObject->VartoIndexfieldnames = "CustNo";
     Def->PageObject->VartoRangeStart = "1001";
     Def->PageObject->VartoRangeEnd = "1001";
-    Band(1, 3, 0);
+    Band(1, btDetail, 0);
     Field(C.FieldName, "CustSrc", 20, 20, C.Format)->SetWidth(12);  // narrower than any value
     Def->RunReport();
     ASSERT_FALSE(Items.empty()) << C.Format;
@@ -398,7 +287,7 @@ TEST_F(PrintTest, DataTextsSizeOrStretchByTheirFormatLetter) {
 
 TEST_F(PrintTest, AnAggregateNamedWithoutParenthesesNeedsItsField) {
   Data("Cust", "customers");
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   Field("#SUM", "CustSrc", 20, 20);
   EXPECT_THROW(Def->RunReport(), Exception);
   EXPECT_EQ(ReportQR, nullptr);
@@ -407,7 +296,7 @@ TEST_F(PrintTest, AnAggregateNamedWithoutParenthesesNeedsItsField) {
 TEST_F(PrintTest, CalculatedFieldPrintsItsFormula) {
   Data("Cust", "customers", "CustNo");
   Def->MainSourceName = "CustSrc";
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   auto* Plain = Field("#CALC", "CustSrc", 20, 20);
   Plain->VartoFormula->Add("[CustNo]*0+1234.5");
   auto* Formatted = Field("#calc", "CustSrc", 200, 20, "N//0.00");
@@ -417,9 +306,9 @@ TEST_F(PrintTest, CalculatedFieldPrintsItsFormula) {
   Repeated->VartoNoRepeat = true;
   Def->RunReport();
   const auto Rows =
-      demo::Direct(*WinDir + "/demo.db", "SELECT CustNo FROM customers ORDER BY CustNo LIMIT 2");
+      demo::Direct(WinDir() + "/demo.db", "SELECT CustNo FROM customers ORDER BY CustNo LIMIT 2");
   ASSERT_EQ(Rows.size(), 2u);
-  const std::vector<std::string> Detail = TextsOf("Band1");
+  const std::vector<std::string> Detail = Pages.TextsOf("Band1");
   ASSERT_GE(Detail.size(), 5u);
   EXPECT_EQ(Detail[0], " 1.23450000000000E+0003");
   EXPECT_EQ(Detail[1], FormatValue(FloatToStr(Rows[0][0].toDouble() / 2), "N//0.00"));
@@ -443,14 +332,14 @@ TEST_F(PrintTest, FormulaResultsPrintAsTwentyThreeCharacters) {
   };
   Data("Cust", "customers", "CustNo");
   Def->MainSourceName = "CustSrc";
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   Integer Left = 0;
   for (const Case& C : Cases) {
     Field("#CALC", "CustSrc", Left, 20)->VartoFormula->Add(C.Formula);
     Left += 150;
   }
   Def->RunReport();
-  const std::vector<std::string> Detail = TextsOf("Band1");
+  const std::vector<std::string> Detail = Pages.TextsOf("Band1");
   ASSERT_GE(Detail.size(), std::size(Cases));
   for (size_t I = 0; I < std::size(Cases); ++I)
     EXPECT_EQ(Detail[I], Cases[I].Printed) << Cases[I].Formula;
@@ -461,11 +350,11 @@ TEST_F(PrintTest, NumbersIgnoreTheCLibrarysLocale) {
   if (!German.Ok()) GTEST_SKIP() << kGermanLocale << " is not installed";
   Data("Cust", "customers", "CustNo");
   Def->MainSourceName = "CustSrc";
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   Field("#CALC", "CustSrc", 20, 20)->VartoFormula->Add("[CustNo]*0+3000.5");
   Field("#CALC", "CustSrc", 200, 20, "N//0.00")->VartoFormula->Add("[CustNo]*0+3000.5");
   Def->RunReport();
-  const std::vector<std::string> Detail = TextsOf("Band1");
+  const std::vector<std::string> Detail = Pages.TextsOf("Band1");
   ASSERT_GE(Detail.size(), 2u);
   EXPECT_EQ(Detail[0], " 3.00050000000000E+0003");
   EXPECT_EQ(Detail[1], "3000.50");
@@ -474,13 +363,13 @@ TEST_F(PrintTest, NumbersIgnoreTheCLibrarysLocale) {
 TEST_F(PrintTest, MemoTokensTakeEachRecordsValue) {
   Data("Cust", "customers", "CustNo");
   Def->MainSourceName = "CustSrc";
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   auto* Memo = Place<TxVartoMemo>(20, 20, 300, 40);
   Memo->Lines()->Add("No [custno;%s.] of [Country;] at [#REPORTNAME;]");
   Memo->Lines()->Add("[Nothing;] [#DATE;]");
   Def->SetCaption("/some/where/list.rpt");
   Def->RunReport();
-  const auto Rows = demo::Direct(*WinDir + "/demo.db",
+  const auto Rows = demo::Direct(WinDir() + "/demo.db",
                                  "SELECT CustNo, Country FROM customers ORDER BY CustNo LIMIT 3");
   std::vector<std::string> Expected;
   for (const auto& R : Rows) {
@@ -488,7 +377,7 @@ TEST_F(PrintTest, MemoTokensTakeEachRecordsValue) {
                        R[1].toString().toStdString() + " at list.rpt");
     Expected.push_back("[Nothing;] " + DateToStr(Date()));
   }
-  std::vector<std::string> Printed = TextsOf("Band1");
+  std::vector<std::string> Printed = Pages.TextsOf("Band1");
   ASSERT_GE(Printed.size(), Expected.size());
   Printed.resize(Expected.size());
   EXPECT_EQ(Printed, Expected);
@@ -500,7 +389,7 @@ TEST_F(PrintTest, MemoTokenServedByTwoSourcesIsFilledByTheFirst) {
   Second->VartoName = "Again";
   Second->VartoDataSet = "Cust";
   Def->MainSourceName = "CustSrc";
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   auto* Memo = Place<TxVartoMemo>(20, 20, 300, 40);
   Memo->Lines()->Add("[Company;]");
   int Hidden = 0;
@@ -512,17 +401,17 @@ TEST_F(PrintTest, MemoTokenServedByTwoSourcesIsFilledByTheFirst) {
   Def->RunReport();
   EXPECT_EQ(Hidden, 2);
   const auto Rows =
-      demo::Direct(*WinDir + "/demo.db", "SELECT Company FROM customers ORDER BY CustNo LIMIT 1");
+      demo::Direct(WinDir() + "/demo.db", "SELECT Company FROM customers ORDER BY CustNo LIMIT 1");
   ASSERT_EQ(Rows.size(), 1u);
   const std::string Company = Rows[0][0].toString().toStdString();
-  ASSERT_FALSE(TextsOf("Band1").empty());
-  EXPECT_EQ(TextsOf("Band1")[0], Company);
+  ASSERT_FALSE(Pages.TextsOf("Band1").empty());
+  EXPECT_EQ(Pages.TextsOf("Band1")[0], Company);
 }
 
 TEST_F(PrintTest, GraphicFieldPrintsItsPicture) {
   Data("Prod", "products", "ProdNo");
   Def->MainSourceName = "ProdSrc";
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   auto* Picture = Field("Picture", "ProdSrc", 20, 20, "%s!");
   Picture->VartoNoRepeat = true;
   Picture->VartoNotVisible = true;
@@ -539,10 +428,10 @@ TEST_F(PrintTest, GraphicFieldPrintsItsPicture) {
   };
   Def->RunReport();
   EXPECT_TRUE(Replaced);
-  const auto Rows = demo::Direct(*WinDir + "/demo.db", "SELECT COUNT(*) FROM products");
+  const auto Rows = demo::Direct(WinDir() + "/demo.db", "SELECT COUNT(*) FROM products");
   ASSERT_EQ(Rows.size(), 1u);
   size_t Pictures = 0;
-  for (const TQRItem& Item : Shapes) Pictures += Item.Kind == TQRItemKind::Picture;
+  for (const TQRItem& Item : Pages.Shapes) Pictures += Item.Kind == TQRItemKind::Picture;
   EXPECT_EQ(Pictures, size_t(Rows[0][0].toInt()));
 }
 
@@ -552,7 +441,7 @@ TEST_F(PrintTest, MemosAndPicturesPrintAfterTheBandsOtherControls) {
   Def->PageObject->VartoIndexfieldnames = "ProdNo";
   Def->PageObject->VartoRangeStart = "1";
   Def->PageObject->VartoRangeEnd = "1";
-  Band(1, 3, 0);
+  Band(1, btDetail, 0);
   // Placed first, printed after the label placed over them.
   Field("Picture", "ProdSrc", 20, 20);
   Place<TxVartoMemo>(20, 20, 100, 20)->Lines()->Add("Memo");
@@ -572,16 +461,16 @@ TEST_F(PrintTest, MemosAndPicturesPrintAfterTheBandsOtherControls) {
 }
 
 TEST_F(PrintTest, MemoWithoutNamedSourcesPrintsAsWritten) {
-  Band(1, 1, 0);
+  Band(1, btPageHeader, 0);
   auto* Memo = Place<TxVartoMemo>(20, 20, 300, 40);
   Memo->Lines()->Add("[#DATE;]");
   Def->RunReport();
-  EXPECT_EQ(TextsOf("Band1"), std::vector<std::string>{"[#DATE;]"});
+  EXPECT_EQ(Pages.TextsOf("Band1"), std::vector<std::string>{"[#DATE;]"});
 
-  Texts.clear();
+  Pages.Texts.clear();
   Place<TxVartoSource>(700, 0, 30, 30)->VartoName = "Nothing";  // names no data set
   Def->RunReport();
-  EXPECT_EQ(TextsOf("Band1"), std::vector<std::string>{DateToStr(Date())});
+  EXPECT_EQ(Pages.TextsOf("Band1"), std::vector<std::string>{DateToStr(Date())});
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/qrep/QRPrev.h"
 #include "platform/system/System.h"
 #include "samples/ReportWriter.h"
+#include "tests/support/ReportFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -44,51 +45,21 @@ void WriteFile(const std::string& Path, const std::string& Bytes) {
   std::ofstream(Path, std::ios::binary) << Bytes;
 }
 
-// An object placed on a definition as the designer places it: parented and visible.
-template <class T>
-T* Place(TVartoReportForm* Def) {
-  T* Obj = new T(Def);
-  Obj->SetParent(Def);
-  Obj->SetVisible(true);
-  return Obj;
-}
-
-TVartoBand* PlaceBand(TVartoReportForm* Def, Integer Number, Integer Type, Integer Top) {
-  auto* B = Place<TVartoBand>(Def);
-  B->VartoOrdBand = Number;
-  B->VartoNumBand = Type;
-  B->SetTop(Top);
-  return B;
-}
-
 // ---------------------------------------------------------------------------
 
-class ReportTest : public testing::Test {
+class ReportTest : public ReportFixture {
  protected:
   void SetUp() override {
-    char Tmpl[] = "/tmp/varto-report-XXXXXX";
-    ASSERT_NE(mkdtemp(Tmpl), nullptr);
-    Dir = Tmpl;
-    Def = new TVartoReportForm(&Owner);
+    ReportFixture::SetUp();
     Report = new TVartoReport(&Owner);
-    PreviewWindowHook = [this](TQuickReport* R, TQRPreview* W) {
-      ++Previews;
-      ASSERT_EQ(R, ReportQR->Report);
-      if (OnPreview) OnPreview(R);
-      for (int P = 0; P < R->QRPages()->PageCount(); ++P)
-        for (const TQRBandRecord& B : R->QRPages()->Pages(P)->Bands())
-          Printed.push_back({P, B.Band->Name(), B.BandType});
-      W->SetModalResult(mrOk);
-    };
   }
   void TearDown() override {
-    PreviewWindowHook = nullptr;
+    ReportFixture::TearDown();
     PrintDialogHook = nullptr;
-    fs::remove_all(Dir);
   }
 
   std::string Save(const std::string& Name, int Version = 110) {
-    const std::string Path = Dir + "/" + Name;
+    const std::string Path = Dir / Name;
     WriteFile(Path, ReportBytes(Def, Version));
     return Path;
   }
@@ -110,20 +81,7 @@ class ReportTest : public testing::Test {
     EXPECT_EQ(ReportQR, nullptr);
   }
 
-  struct PrintedBand {
-    int Page;
-    std::string Name;
-    TQRBandType Type;
-    bool operator==(const PrintedBand&) const = default;
-  };
-
-  TComponent Owner{nullptr};
-  std::string Dir;
-  TVartoReportForm* Def = nullptr;
   TVartoReport* Report = nullptr;
-  int Previews = 0;
-  std::vector<PrintedBand> Printed;
-  std::function<void(TQuickReport*)> OnPreview;
 };
 
 // ---------------------------------------------------------------------------
@@ -190,8 +148,8 @@ TEST_F(ReportTest, ObjectsStartAsTheirClassesSay) {
 }
 
 TEST_F(ReportTest, AnObjectFreedAloneLeavesTheListAndTheLastFreesIt) {
-  auto* A = Place<TxVartoLabel>(Def);
-  auto* B = Place<TVartoBand>(Def);
+  auto* A = Place<TxVartoLabel>();
+  auto* B = Place<TVartoBand>();
   auto* Loose = new TxVartoSource(Def);  // no parent: like a clipboard copy
   A->Free();
   ASSERT_NE(Def->ObjectList, nullptr);
@@ -201,7 +159,7 @@ TEST_F(ReportTest, AnObjectFreedAloneLeavesTheListAndTheLastFreesIt) {
   Def->ObjectList->Remove(Loose);
   B->Free();
   EXPECT_EQ(Def->ObjectList, nullptr);
-  auto* C = Place<TVartoLine>(Def);
+  auto* C = Place<TVartoLine>();
   ASSERT_NE(Def->ObjectList, nullptr);
   EXPECT_EQ(Def->ObjectList->First(), C);
 }
@@ -225,49 +183,49 @@ TEST_F(ReportTest, AFileReadsBackWithTheSameObjectsInTheSameOrder) {
   Def->PageObject->VartoRangeStart = "A_PARAM";
   Def->PageObject->VartoFilter->Add("Country = 'US'");
 
-  auto* Label = Place<TxVartoLabel>(Def);
+  auto* Label = Place<TxVartoLabel>();
   Label->SetCaption("Name");
   Label->SetBounds(10, 30, 90, 21);
   Label->VartoBorder = true;
   Label->VartoColBorder = 0xFFFFFF;
-  auto* Field = Place<TVartoEdit>(Def);
+  auto* Field = Place<TVartoEdit>();
   Field->SetCaption("#SUM(AMOUNT)");
   Field->VartoFormat = "N//#,##0.00";
   Field->VartoDataSourceName = "Orders";
   Field->VartoFormula->Add("[A]+[B]");
-  auto* Rect = Place<TVartoRectangle>(Def);
+  auto* Rect = Place<TVartoRectangle>();
   Rect->SetShape(stEllipse);
   Rect->VartoTransparent = true;
-  Place<TVartoLine>(Def)->SetTop(-5);
-  Place<TVartoImage>(Def);
-  auto* Memo = Place<TxVartoMemo>(Def);
+  Place<TVartoLine>()->SetTop(-5);
+  Place<TVartoImage>();
+  auto* Memo = Place<TxVartoMemo>();
   Memo->Lines()->Add("Total:");
   Memo->Lines()->Add("[AMOUNT;N//0.00]");
-  auto* Band = PlaceBand(Def, 3, 6, 120);
-  Band->VartoDataSourceName = "Orders";
-  Band->VartoDataField = "CustNo";
-  Band->VartoLinkBand = 0;
-  Band->VartoLevel = 2;
-  auto* Source = Place<TxVartoSource>(Def);
+  auto* Header = Band(3, btGroupHeader, 120);
+  Header->VartoDataSourceName = "Orders";
+  Header->VartoDataField = "CustNo";
+  Header->VartoLinkBand = 0;
+  Header->VartoLevel = 2;
+  auto* Source = Place<TxVartoSource>();
   Source->VartoName = "Orders";
   Source->VartoDataSet = "OrdersQ";
-  auto* Table = Place<TxVartoTable>(Def);
+  auto* Table = Place<TxVartoTable>();
   Table->VartoName = "Cust";
   Table->VartoMasterfields = "CustNo";
-  auto* Query = Place<TxVartoQuery>(Def);
+  auto* Query = Place<TxVartoQuery>();
   Query->VartoName = "OrdersQ";
   Query->VartoSQL->Add("SELECT * FROM orders");
   Query->VartoSQL->Add("WHERE CustNo = A_PARAM");
-  auto* Detail = Place<TxVartoDetail>(Def);
+  auto* Detail = Place<TxVartoDetail>();
   Detail->VartoMasterName = "Master";
   Detail->VartoDetailBand = 3;
-  auto* Base = Place<TxVartoDataBase>(Def);
+  auto* Base = Place<TxVartoDataBase>();
   Base->VartoName = "Demo";
   Base->VartoTransIsolation = 2;
   Base->VartoParams->Add("PATH=/tmp");
 
   const std::string Bytes = ReportBytes(Def);
-  const std::string Path = Dir + "/all.rpt";
+  const std::string Path = Dir / "all.rpt";
   WriteFile(Path, Bytes);
 
   auto* Read = new TVartoReportForm(&Owner);
@@ -296,7 +254,7 @@ TEST_F(ReportTest, AFileReadsBackWithTheSameObjectsInTheSameOrder) {
   EXPECT_EQ(static_cast<TxVartoMemo*>(Read->ObjectList->Items(5))->Lines()->Count(), 2);
   auto* ReadBand = static_cast<TVartoBand*>(Read->ObjectList->Items(6));
   EXPECT_EQ(ReadBand->VartoOrdBand, 3);
-  EXPECT_EQ(ReadBand->VartoNumBand, 6);
+  EXPECT_EQ(ReadBand->VartoNumBand, btGroupHeader);
   EXPECT_EQ(ReadBand->VartoLevel, 2);
   EXPECT_EQ(ReadBand->VartoDataField, "CustNo");
   EXPECT_EQ(static_cast<TxVartoQuery*>(Read->ObjectList->Items(9))->VartoSQL->Count(), 2);
@@ -307,7 +265,7 @@ TEST_F(ReportTest, AFileReadsBackWithTheSameObjectsInTheSameOrder) {
 }
 
 TEST_F(ReportTest, OwnNumbersAndBooleansAreStoredEvenAtZero) {
-  auto* Band = Place<TVartoBand>(Def);
+  auto* Band = Place<TVartoBand>();
   Band->VartoEnabled = false;
   TMemoryStream M;
   SaveComponent(&M, Band, false);
@@ -376,7 +334,7 @@ TEST(ReportClasses, InheritedPropertiesKeepTheLibrarysOrder) {
 }
 
 TEST_F(ReportTest, AMemoStoresTabStopAfterHelpContext) {
-  auto* Memo = Place<TxVartoMemo>(Def);
+  auto* Memo = Place<TxVartoMemo>();
   Memo->SetHelpContext(7);
   Memo->SetTabStop(false);
   Memo->SetAlign(alTop);
@@ -404,20 +362,20 @@ class ReportVersions : public ReportTest, public testing::WithParamInterface<Ver
 TEST_P(ReportVersions, ReadAsTheVersionAndCountSay) {
   const VersionCase& C = GetParam();
   Def->DefaultFormat = "d//dd.mm.yyyy";
-  PlaceBand(Def, 1, 3, 0);
+  Band(1, btDetail, 0);
   std::string Bytes = ReportBytes(Def, C.Version);
   // The count is the word before the one entry (code and component) at the end.
   TMemoryStream Entry;
-  WriteWord(&Entry, 7);
+  WriteWord(&Entry, otBand);
   SaveComponent(&Entry, static_cast<TComponent*>(Def->ObjectList->First()), false);
   const size_t CountAt = Bytes.size() - Entry.Bytes().size() - 2;
   Bytes[CountAt] = char(C.Count & 0xFF);
   Bytes[CountAt + 1] = char((C.Count >> 8) & 0xFF);
   if (C.Count <= 0) Bytes.resize(CountAt + 2);
-  WriteFile(Dir + "/v.rpt", Bytes);
+  WriteFile(Dir / "v.rpt", Bytes);
 
   auto* Read = new TVartoReportForm(&Owner);
-  Read->LoadReport(Dir + "/v.rpt");
+  Read->LoadReport(Dir / "v.rpt");
   EXPECT_EQ(Read->DefaultFormat, C.DefaultFormat);
   EXPECT_EQ(Read->ObjectList != nullptr, C.HasObjects);
 }
@@ -433,14 +391,14 @@ TEST_F(ReportTest, AWrongSignatureWarnsAndReadsNothing) {
   TMemoryStream M;
   WriteShortString(&M, "QZ_REPORT");
   SaveComponent(&M, Def->PageObject, false);
-  WriteFile(Dir + "/old.rpt", M.Bytes());
+  WriteFile(Dir / "old.rpt", M.Bytes());
   TResponder R;
   R.Button(mrOk);
-  EXPECT_EQ(Run(Dir + "/old.rpt"), 0);
+  EXPECT_EQ(Run(Dir / "old.rpt"), 0);
   ASSERT_EQ(R.Log().size(), 1u);
   EXPECT_EQ(R.Log()[0].Kind, TModalKind::MessageDlg);
   EXPECT_EQ(R.Log()[0].Text, "No or Old Beta Varto format file ");
-  EXPECT_EQ(Previews, 0);
+  EXPECT_EQ(Pages.Previews, 0);
   ExpectNothingLeft();
 }
 
@@ -448,13 +406,13 @@ TEST_F(ReportTest, ATextExportFailsAtThePageObject) {
   TMemoryStream M;
   WriteShortString(&M, "Qz_Report");
   SaveComponentAsText(&M, Def->PageObject);
-  WriteFile(Dir + "/export.txt", M.Bytes());
-  EXPECT_EQ(RunFailure(Dir + "/export.txt"), "Invalid stream format");
+  WriteFile(Dir / "export.txt", M.Bytes());
+  EXPECT_EQ(RunFailure(Dir / "export.txt"), "Invalid stream format");
   ExpectNothingLeft();
 }
 
 TEST_F(ReportTest, BrokenFilesFailWithTheReadersMessages) {
-  PlaceBand(Def, 1, 3, 0);
+  Band(1, btDetail, 0);
   const std::string Good = ReportBytes(Def);
   struct Case {
     const char* What;
@@ -468,7 +426,7 @@ TEST_F(ReportTest, BrokenFilesFailWithTheReadersMessages) {
     SaveComponent(&Entry, static_cast<TComponent*>(Def->ObjectList->First()), false);
     Unknown[Good.size() - Entry.Bytes().size() - 2] = 13;
   }
-  const std::string Path = Dir + "/broken.rpt";
+  const std::string Path = Dir / "broken.rpt";
   const Case Cases[] = {
       {"ends early", Good.substr(0, Good.size() - 3), "Stream read error"},
       {"unknown code", Unknown, "Report file " + Path + " holds an unknown object type 13"},
@@ -476,7 +434,7 @@ TEST_F(ReportTest, BrokenFilesFailWithTheReadersMessages) {
   for (const Case& C : Cases) {
     WriteFile(Path, C.Bytes);
     EXPECT_EQ(RunFailure(Path), C.Message) << C.What;
-    EXPECT_EQ(Previews, 0) << C.What;
+    EXPECT_EQ(Pages.Previews, 0) << C.What;
     ExpectNothingLeft();
   }
 }
@@ -490,7 +448,7 @@ std::string WithCraftedLabel(TVartoReportForm* Def, const std::string& LabelText
   Text.SetPosition(0);
   ComponentTextToStream(&Text, &Binary);
   TMemoryStream Entry;
-  WriteWord(&Entry, 1);
+  WriteWord(&Entry, otLabel);
   return Bytes + Entry.Bytes() + Binary.Bytes();
 }
 
@@ -506,8 +464,8 @@ TEST_F(ReportTest, AReportObjectWithAChildOrAHandlerIsRefused) {
        "Error reading TxVartoLabel.OnClick: Invalid property value"},
   };
   for (const Case& C : Cases) {
-    WriteFile(Dir + "/crafted.rpt", WithCraftedLabel(Def, C.Text));
-    EXPECT_EQ(RunFailure(Dir + "/crafted.rpt"), C.Message);
+    WriteFile(Dir / "crafted.rpt", WithCraftedLabel(Def, C.Text));
+    EXPECT_EQ(RunFailure(Dir / "crafted.rpt"), C.Message);
     ExpectNothingLeft();
   }
 }
@@ -537,15 +495,15 @@ std::string WithRunLengthPicture(TVartoReportForm* Def, uint32_t Width, uint32_t
   In.WriteBuffer(Text.data(), int64_t(Text.size()));
   In.SetPosition(0);
   ComponentTextToStream(&In, &Binary);
-  WriteWord(&Entry, 5);
+  WriteWord(&Entry, otImage);
   return Bytes + Entry.Bytes() + Binary.Bytes();
 }
 
 TEST_F(ReportTest, APictureThatWouldTakeTooMuchMemoryIsRefused) {
-  WriteFile(Dir + "/small.rpt", WithRunLengthPicture(Def, 640, 480));
-  EXPECT_EQ(RunFailure(Dir + "/small.rpt"), "(no error)");
-  WriteFile(Dir + "/huge.rpt", WithRunLengthPicture(Def, 8192, 8192));
-  EXPECT_EQ(RunFailure(Dir + "/huge.rpt"),
+  WriteFile(Dir / "small.rpt", WithRunLengthPicture(Def, 640, 480));
+  EXPECT_EQ(RunFailure(Dir / "small.rpt"), "(no error)");
+  WriteFile(Dir / "huge.rpt", WithRunLengthPicture(Def, 8192, 8192));
+  EXPECT_EQ(RunFailure(Dir / "huge.rpt"),
             "Error reading TVartoImage.Picture.Data: Bitmap image of 8192 x 8192 pixels is too "
             "large: a picture may take 128 MB once decoded");
   ExpectNothingLeft();
@@ -569,20 +527,20 @@ TEST_F(ReportTest, ComponentStartsWithItsDefaults) {
 
 TEST_F(ReportTest, AMissingFileReturnsTheSearchCodeAndShowsNothing) {
   TResponder R;  // any window would fail for want of an answer
-  EXPECT_EQ(Run(Dir + "/none.rpt"), -2);
-  EXPECT_EQ(Run(Dir + "/no/such/folder/x.rpt"), -3);
+  EXPECT_EQ(Run(Dir / "none.rpt"), -2);
+  EXPECT_EQ(Run(Dir / "no/such/folder/x.rpt"), -3);
   EXPECT_TRUE(R.Log().empty());
   ExpectNothingLeft();
 }
 
 TEST_F(ReportTest, AFolderPassesTheSearchAndThenCannotBeOpened) {
-  fs::create_directory(Dir + "/folder.rpt");
-  EXPECT_EQ(RunFailure(Dir + "/folder.rpt"), "Cannot open file " + Dir + "/folder.rpt");
+  fs::create_directory(Dir / "folder.rpt");
+  EXPECT_EQ(RunFailure(Dir / "folder.rpt"), "Cannot open file " + Dir / "folder.rpt");
   ExpectNothingLeft();
 }
 
 TEST_F(ReportTest, AnEmptyNameAsksForAReportFile) {
-  PlaceBand(Def, 1, 3, 0);
+  Band(1, btDetail, 0);
   const std::string Path = Save("asked.rpt");
   {
     TResponder R;
@@ -592,16 +550,16 @@ TEST_F(ReportTest, AnEmptyNameAsksForAReportFile) {
     EXPECT_EQ(R.Log()[0].Kind, TModalKind::OpenDialog);
     EXPECT_EQ(R.Log()[0].Text, "*.rpt");
     EXPECT_EQ(R.Log()[0].Filter, "");
-    EXPECT_EQ(Previews, 0);
+    EXPECT_EQ(Pages.Previews, 0);
   }
   {
     TResponder R;
     R.File(Path);
-    OnPreview = [&](TQuickReport*) {
+    OnPreview = [&] {
       EXPECT_EQ(static_cast<TVartoReportForm*>(ReportQR->Owner())->Caption(), Path);
     };
     EXPECT_EQ(Run(""), 0);
-    EXPECT_EQ(Previews, 1);
+    EXPECT_EQ(Pages.Previews, 1);
   }
   ExpectNothingLeft();
 }
@@ -620,7 +578,7 @@ TEST_F(ReportTest, LoadReportWithTheUntitledNameReadsNothing) {
 
 TEST_F(ReportTest, LongNamesOpenTheFileNamedAndNoOther) {
   // A path longer than a short string whose first 255 characters name another report.
-  std::string Folder = Dir;
+  std::string Folder = Dir.path();
   while (Folder.size() < 190) Folder += "/" + std::string(40, 'd');
   fs::create_directories(Folder);
   std::string Short = Folder + "/";
@@ -628,31 +586,31 @@ TEST_F(ReportTest, LongNamesOpenTheFileNamedAndNoOther) {
   const std::string Long = Short + "-the-one.rpt";
   ASSERT_EQ(Short.size(), 255u);
   WriteFile(Short, ReportBytes(Def));  // no objects
-  PlaceBand(Def, 1, 3, 0);
+  Band(1, btDetail, 0);
   WriteFile(Long, ReportBytes(Def));
 
   EXPECT_EQ(Run(Long), 0);
-  EXPECT_EQ(Previews, 1);
+  EXPECT_EQ(Pages.Previews, 1);
   TResponder R;
   R.File(Long);
   EXPECT_EQ(Run(""), 0);
-  EXPECT_EQ(Previews, 2);
+  EXPECT_EQ(Pages.Previews, 2);
 }
 
 TEST_F(ReportTest, AReportWithoutObjectsShowsNothing) {
   const std::string Path = Save("empty.rpt");
   EXPECT_EQ(Run(Path), 0);
-  EXPECT_EQ(Previews, 0);
+  EXPECT_EQ(Pages.Previews, 0);
   ExpectNothingLeft();
 }
 
 TEST_F(ReportTest, RunOptionsAreCopiedBeforeTheRun) {
-  PlaceBand(Def, 1, 3, 0);
+  Band(1, btDetail, 0);
   const std::string Path = Save("options.rpt");
   Report->SQLparameters()->Add("Orders;10");
   Report->SetRangeStart("A");
   Report->SetRangeEnd("M");
-  OnPreview = [&](TQuickReport*) {
+  OnPreview = [&] {
     auto* Host = static_cast<TVartoReportForm*>(ReportQR->Owner());
     EXPECT_EQ(Host->SQLparameters->Text(), "Orders;10\r\n");
     EXPECT_EQ(Host->RangeStart, "A");
@@ -665,7 +623,7 @@ TEST_F(ReportTest, RunOptionsAreCopiedBeforeTheRun) {
   EXPECT_EQ(Run(Path), 0);
   OnPreview = nullptr;
   EXPECT_EQ(Run(Path), 0);  // a second run of the same component
-  EXPECT_EQ(Previews, 2);
+  EXPECT_EQ(Pages.Previews, 2);
   ExpectNothingLeft();
 }
 
@@ -673,11 +631,11 @@ TEST_F(ReportTest, RunOptionsAreCopiedBeforeTheRun) {
 // Bands
 
 TEST_F(ReportTest, BandsAreBuiltSortedAndPrinted) {
-  PlaceBand(Def, 4, 4, 300);                     // page footer
-  PlaceBand(Def, 2, 3, 100);                     // detail
-  auto* Header = PlaceBand(Def, 1, 1, -20);      // page header, above the surface
-  auto* Untyped = PlaceBand(Def, 7, -1, 100);    // never chosen: a title
-  PlaceBand(Def, 5, 9, 200)->VartoLinkBand = 5;  // summary linked to itself
+  Band(4, btPageFooter, 300);
+  Band(2, btDetail, 100);
+  auto* Header = Band(1, btPageHeader, -20);   // above the surface
+  auto* Untyped = Band(7, -1, 100);            // never chosen: a title
+  Band(5, btSummary, 200)->VartoLinkBand = 5;  // summary linked to itself
   Header->VartoLinkBand = 2;
   Untyped->VartoColor = 0x00FF00;
   Untyped->VartoThick = 3;
@@ -691,7 +649,7 @@ TEST_F(ReportTest, BandsAreBuiltSortedAndPrinted) {
   const std::string Path = Save("bands.rpt");
 
   std::vector<std::string> Sorted;
-  OnPreview = [&](TQuickReport*) {
+  OnPreview = [&] {
     auto* Host = static_cast<TVartoReportForm*>(ReportQR->Owner());
     for (int I = 0; I < Host->RunBands()->Count(); ++I)
       Sorted.push_back(static_cast<TVartoQrBand*>(Host->RunBands()->Items(I))->Name());
@@ -719,11 +677,11 @@ TEST_F(ReportTest, BandsAreBuiltSortedAndPrinted) {
     EXPECT_EQ(As<TVartoQrBand>(ReportQR->FindComponent("Band5"))->BandType(), rbSummary);
   };
   EXPECT_EQ(Run(Path), 0);
-  EXPECT_EQ(Previews, 1);
+  EXPECT_EQ(Pages.Previews, 1);
   // Equal tops keep the definition's order; a negative top comes first.
   EXPECT_EQ(Sorted, (std::vector<std::string>{"Band1", "Band2", "Band7", "Band5", "Band4"}));
-  ASSERT_FALSE(Printed.empty());
-  EXPECT_EQ(Printed.front().Name, "Band1");  // the header heads the page
+  ASSERT_FALSE(Pages.Bands.empty());
+  EXPECT_EQ(Pages.Bands.front().Name, "Band1");  // the header heads the page
   ExpectNothingLeft();
 }
 
@@ -737,11 +695,11 @@ TEST_F(ReportTest, BandNumbersMustMakeValidUniqueNames) {
       {{1, -1}, "''Band-1'' is not a valid component name"},
   };
   for (const Case& C : Cases) {
-    auto* Fresh = new TVartoReportForm(&Owner);
-    for (int N : C.Numbers) PlaceBand(Fresh, Integer(N), 3, 0);
-    WriteFile(Dir + "/names.rpt", ReportBytes(Fresh));
-    EXPECT_EQ(RunFailure(Dir + "/names.rpt"), C.Message);
-    EXPECT_EQ(Previews, 0);
+    Def = new TVartoReportForm(&Owner);
+    for (int N : C.Numbers) Band(Integer(N), btDetail, 0);
+    WriteFile(Dir / "names.rpt", ReportBytes(Def));
+    EXPECT_EQ(RunFailure(Dir / "names.rpt"), C.Message);
+    EXPECT_EQ(Pages.Previews, 0);
     ExpectNothingLeft();
   }
 }
@@ -830,7 +788,7 @@ TEST_F(ReportTest, ThePrintDialogFollowsTheComponentOrTheReport) {
       {false, false, true, true},
       {false, true, false, false},
   };
-  PlaceBand(Def, 1, 3, 0);
+  Band(1, btDetail, 0);
   for (const Case& C : Cases) {
     Def->PageObject->SetDisplayPrintDialog(C.PageDialog);
     const std::string Path = Save("dialog.rpt");
@@ -845,17 +803,18 @@ TEST_F(ReportTest, ThePrintDialogFollowsTheComponentOrTheReport) {
     if (!C.Shown) {
       // Without the dialog the report prints: into a PDF of our own.
       std::ofstream(WindowsDirectory() + "/win.ini")
-          << "[windows]\ndevice=PDF,pdf," << Dir << "/out.pdf\n";
+          << "[windows]\ndevice=PDF,pdf," << Dir / "out.pdf"
+          << "\n";
       Printer()->Refresh();
     }
     EXPECT_EQ(Run(Path), 0);
     EXPECT_EQ(Shown, C.Shown ? 1 : 0);
-    EXPECT_EQ(fs::exists(Dir + "/out.pdf"), !C.Shown);
-    fs::remove(Dir + "/out.pdf");
+    EXPECT_EQ(fs::exists(Dir / "out.pdf"), !C.Shown);
+    fs::remove(Dir / "out.pdf");
     fs::remove(WindowsDirectory() + "/win.ini");
     ExpectNothingLeft();
   }
-  EXPECT_EQ(Previews, 0);
+  EXPECT_EQ(Pages.Previews, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -897,12 +856,12 @@ int SetLinks(TVartoReportForm* Host) {
 }
 
 TEST_F(ReportTest, AfterEveryRunNoLinkAndNoRunComponentRemains) {
-  PlaceBand(Def, 1, 3, 0);
-  Place<TxVartoSource>(Def);
-  Place<TxVartoTable>(Def);
-  Place<TxVartoDataBase>(Def);
-  Place<TxVartoQuery>(Def);
-  Place<TxVartoDetail>(Def);
+  Band(1, btDetail, 0);
+  Place<TxVartoSource>();
+  Place<TxVartoTable>();
+  Place<TxVartoDataBase>();
+  Place<TxVartoQuery>();
+  Place<TxVartoDetail>();
   const std::string Path = Save("links.rpt");
 
   enum Ending { Previewed, Failed, Cancelled };
@@ -912,7 +871,7 @@ TEST_F(ReportTest, AfterEveryRunNoLinkAndNoRunComponentRemains) {
     Host->Preview = E != Cancelled;
     Host->VCLControlDialog = true;
     Host->DialogBox = true;
-    OnPreview = [&](TQuickReport*) {
+    OnPreview = [&] {
       LinkEverything(Host);
       EXPECT_EQ(SetLinks(Host), 7);
       if (E == Failed) throw EDatabaseError("Table does not exist");
@@ -942,9 +901,9 @@ TEST_F(ReportTest, AfterEveryRunNoLinkAndNoRunComponentRemains) {
 }
 
 TEST_F(ReportTest, AFailedRunFreesItsHostFormBeforeTheErrorGoesOn) {
-  PlaceBand(Def, 1, 3, 0);
+  Band(1, btDetail, 0);
   const std::string Path = Save("fails.rpt");
-  OnPreview = [](TQuickReport*) { throw EDatabaseError("Table does not exist"); };
+  OnPreview = [] { throw EDatabaseError("Table does not exist"); };
   EXPECT_EQ(RunFailure(Path), "Table does not exist");
   ExpectNothingLeft();
 }

@@ -1,7 +1,8 @@
 // Starts the designer as its user would see it with two new design windows
 // tiled side by side, the mouse resting on the DataSource button, and saves a
 // picture of the screen.
-// Usage: designer_shot OUTPUT.png   (run under Xvfb: scripts/designer-shot)
+// With "about" after the file name the about box is open over them.
+// Usage: designer_shot OUTPUT.png [about]   (run under Xvfb: scripts/designer-shot)
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -12,12 +13,13 @@
 
 #include "designer/F_about.h"
 #include "designer/F_mdi.h"
+#include "designer/F_report.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/system/System.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: designer_shot OUTPUT.png\n");
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: designer_shot OUTPUT.png [about]\n");
     return 2;
   }
   const std::string out = argv[1];
@@ -28,9 +30,33 @@ int main(int argc, char** argv) {
   LoadApplicationIcon();
   Application->CreateForm(Frm_Mdi);
   Application->MainForm()->Show();
+  // Under Xvfb no window manager maximises the frame; it gets the screen as a desktop would give
+  // it.
+  Frm_Mdi->SetWindowState(wsNormal);
+  Frm_Mdi->SetBounds(0, 0, Screen->Width(), Screen->Height());
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
+  TForm* First = LastReportWindow;
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
+  TForm* Second = LastReportWindow;
   Frm_Mdi->Mnu_TileVertClick(Frm_Mdi->Mnu_TileVert);
+  Application->ProcessMessages();
+  // A few objects placed with the tools, as the user places them: a tool
+  // button, then a click on the window.
+  auto Place = [](TForm* Window, TSpeedButton* Tool, Integer X, Integer Y) {
+    Window->BringToFront();
+    Tool->Click();
+    DeliverMouseInput(Window, WM_LBUTTONDOWN, MK_LBUTTON, X, Y);
+    DeliverMouseInput(Window, WM_LBUTTONUP, 0, X, Y);
+    DeliverMouseInput(Window, WM_MOUSEMOVE, 0, X + 200, Y + 200);
+  };
+  Place(First, Frm_Mdi->BtnSpd_Band, 10, 10);
+  Place(First, Frm_Mdi->btnspd_Label, 20, 40);
+  Place(First, Frm_Mdi->btnspd_text, 120, 40);
+  Place(First, Frm_Mdi->BtnSpd_Band, 10, 120);
+  Place(First, Frm_Mdi->btnSpd_Cadre, 20, 150);
+  Place(Second, Frm_Mdi->BtnSpd_Table, 20, 20);
+  Place(Second, Frm_Mdi->btnSpd_source, 70, 20);
+  Place(Second, Frm_Mdi->BtnSpd_memo, 20, 80);
   Application->ProcessMessages();
   TSpeedButton* Source = Frm_Mdi->btnSpd_source;
   DeliverMouseInput(Frm_Mdi->pnl_Panel, WM_MOUSEMOVE, 0, Source->Left() + 10, Source->Top() + 10);
@@ -40,8 +66,12 @@ int main(int argc, char** argv) {
     bool ok = shot.save(QString::fromStdString(out));
     std::printf("%s %s\n", ok ? "saved" : "could not save", out.c_str());
     code = ok ? 0 : 1;
+    if (TForm* Box = Screen->ActiveForm(); Box && Box->Modal()) Box->SetModalResult(mrOk);
     Application->Terminate();
   });
-  Application->Run();
+  if (argc == 3 && std::string(argv[2]) == "about")
+    Frm_Mdi->Mnu_ABoutClick(Frm_Mdi->Mnu_ABout);  // the box's own loop runs until the picture
+  else
+    Application->Run();
   Halt(code);
 }

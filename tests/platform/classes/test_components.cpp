@@ -172,6 +172,32 @@ TEST(Component, AnOwnerThatStaysAfterFreeingItsPartsTellsItsNextParts) {
   EXPECT_EQ(b->Peer, nullptr);
 }
 
+TEST(Component, NamesFreedByRenamingOrLeavingCanBeTakenAgain) {
+  TNode owner(nullptr);
+  TNode other(nullptr);
+  auto* a = new TNode(&owner);
+  a->SetName("Band1");
+  a->SetName("Band2");  // Band1 is free again
+  auto* b = new TNode(&owner);
+  b->SetName("BAND1");
+  EXPECT_EQ(owner.FindComponent("band1"), b);
+  EXPECT_EQ(owner.FindComponent("Band2"), a);
+  b->Free();
+  EXPECT_EQ(owner.FindComponent("Band1"), nullptr);
+  owner.RemoveComponent(a);  // a named part moves to another owner
+  other.InsertComponent(a);
+  EXPECT_EQ(owner.FindComponent("Band2"), nullptr);
+  EXPECT_EQ(other.FindComponent("band2"), a);
+  auto* c = new TNode(&owner);
+  c->SetName("Band2");
+  EXPECT_EQ(message([&] { a->SetName("x"), a->SetName("Band3"); }), "");
+  EXPECT_EQ(message([&] {
+              auto* d = new TNode(&other);
+              d->SetName("BAND3");
+            }),
+            "A component named BAND3 already exists");
+}
+
 TEST(Component, Names) {
   TNode owner(nullptr);
   auto* a = new TNode(&owner);

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/WidgetSet.h"
 
 namespace {
@@ -102,4 +104,21 @@ TEST(PaintMargin, AWindowlessControlDrawsAroundItselfAndLeavesNothingBehind) {
 
 TEST(PaintMargin, AWindowedControlDrawsAroundItselfAndLeavesNothingBehind) {
   checkMovesAndStops<TPanel>();
+}
+
+TEST(ScrollBars, StayAboveTheChildrenOfTheirForm) {
+  auto* Form = new TForm(nullptr);
+  Form->SetBounds(0, 0, 300, 200);
+  Form->HorzScrollBar()->SetRange(2000);
+  Form->Show();
+  auto* Wide = new TPanel(Form);
+  Wide->SetBounds(0, 150, 4000, 40);
+  Wide->SetParent(Form);
+  Wide->BringToFront();
+  QScrollBar* Bar = widgetset::ScrollBar(Form, true);
+  ASSERT_NE(Bar, nullptr);
+  QWidget* Panel = widgetset::OuterWidget(Wide);
+  const QObjectList& Stack = Bar->parentWidget()->children();
+  EXPECT_GT(Stack.indexOf(Bar), Stack.indexOf(Panel));
+  Form->Free();
 }

@@ -21,8 +21,8 @@
 #include "platform/qrep/QRRender.h"
 #include "platform/qrep/QuickRpt.h"
 #include "platform/system/System.h"
-#include "tests/platform/system/TempFolder.h"
 #include "tests/support/DemoDatabase.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -679,6 +679,53 @@ TEST_F(ReportTest, RenderedPageShowsItsTextWhereTheItemLies) {
       }
     EXPECT_GT(inside, 50 * s) << dpi;
     EXPECT_EQ(outside, 0) << dpi;
+  }
+}
+
+TEST_F(ReportTest, RenderedTextsStayInTheirBoxesUnlessSizedToTheirText) {
+  struct Case {
+    const char* Caption;
+    bool AutoSize;
+    bool Underline;
+    TAlignment Alignment;
+    bool Beyond;  // ink right of the box
+  };
+  const Case Cases[] = {
+      {"WWWWWWWWWWWWWWWW", false, false, taLeftJustify, false},
+      {"WWWWWWWWWWWWWWWW", false, true, taLeftJustify, false},
+      {"WWWWWWWWWWWWWWWW", false, false, taRightJustify, false},
+      {"WWWWWWWWWWWWWWWW", true, false, taLeftJustify, true},
+      {"Wi", false, true, taRightJustify, false},
+  };
+  for (const Case& C : Cases) {
+    form->Free();
+    form = new TWinControl(nullptr);
+    report = new TQuickReport(form);
+    report->SetPaperSize(qrpA4);
+    TQRLabel* l = label(band(rbTitle, 40), C.Caption, 100, 10);
+    l->SetAutoSize(C.AutoSize);
+    l->SetWidth(60);
+    l->SetAlignment(C.Alignment);
+    if (C.Underline) l->Font()->SetStyle(FontStyleBit(fsUnderline));
+    const TQRPages& pages = build();
+    QImage img(96 * 9, 96, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    RenderPage(&p, pages, 0, 96);
+    p.end();
+    // W reaches down to the baseline and no further: only a line lies below it.
+    const int baseline = 10 + int(TextAscent(*l->Font()) / QRUnitsPerPixel);
+    int inside = 0, beyond = 0, below = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const bool dark = qGray(img.pixel(x, y)) < 160;
+        if (x >= 100 && x < 160) inside += dark;
+        if (x >= 161) beyond += dark;
+        if (dark && y > baseline && x >= 100 && x < 160) ++below;
+      }
+    EXPECT_GT(inside, 20) << C.Caption << " " << C.AutoSize;
+    EXPECT_EQ(beyond > 0, C.Beyond) << C.Caption << " " << C.AutoSize;
+    EXPECT_EQ(below > 5, C.Underline) << C.Caption << " " << below;
   }
 }
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <vector>
 
-#include "tests/platform/system/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

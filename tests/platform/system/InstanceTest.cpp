@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/system/System.h"
-#include "tests/platform/system/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/system/System.h"
-#include "tests/platform/system/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/classes/IniFiles.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/platform/rtl/SettingsGuard.h"
-#include "tests/platform/system/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,5 @@
 #pragma once
-// A scratch folder and a saved environment for the tests of the system layer.
+// A scratch folder and a saved environment for one test.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
