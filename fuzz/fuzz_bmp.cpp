@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   } catch (const EInvalidGraphic&) {
     return 0;
   }
-  if (b.Empty()) return 0;
+  // Saving a drawn bitmap encodes every pixel again, which takes seconds for
+  // the largest pictures under the sanitizers: only the smaller go round.
+  if (b.Empty() || int64_t(b.Width()) * b.Height() > (int64_t(1) << 20)) return 0;
   TMemoryStream same;
   b.SaveToStream(&same);
   // A drawn bitmap is saved from its pixels.
