@@ -1,6 +1,7 @@
 #include "designer/F_band.h"
 
 #include "designer/F_field.h"
+#include "designer/FormParts.h"
 #include "designer/WholeNumbers.h"
 #include "engine/Varto_rp.h"
 #include "engine/Varto_un.h"
@@ -32,19 +33,6 @@ const TClassInfo& TFrm_Band::StaticClass() {
   return info;
 }
 
-namespace {
-template <class T>
-void bind(TComponent* Root, T*& Field, const char* Name) {
-  Field = dynamic_cast<T*>(Root->FindComponent(Name));
-  if (!Field) throw EComponentError(std::string("Component ") + Name + " is missing");
-}
-template <class T>
-T* objectAt(TList* List, int I) {
-  auto* Obj = static_cast<TObject*>(List->Items(I));
-  return Is<T>(Obj) ? static_cast<T*>(Obj) : nullptr;
-}
-}  // namespace
-
 TFrm_Band::TFrm_Band(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   RegisterClass(TColorBox::StaticClass());
   RegisterDataClasses();
@@ -52,31 +40,31 @@ TFrm_Band::TFrm_Band(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred
 }
 
 void TFrm_Band::FormCreate(TObject*) {
-  bind(this, Notebook, "Notebook");
-  bind(this, Tabset, "Tabset");
-  bind(this, CmbBand, "CmbBand");
-  bind(this, GroupBox1, "GroupBox1");
-  bind(this, Edt_Thick, "Edt_Thick");
-  bind(this, Chk_Top, "Chk_Top");
-  bind(this, Chk_Bottom, "Chk_Bottom");
-  bind(this, Chk_Right, "Chk_Right");
-  bind(this, Chk_Left, "Chk_Left");
-  bind(this, Shp_rect, "Shp_rect");
-  bind(this, Shp_Top, "Shp_Top");
-  bind(this, Shp_bottom, "Shp_bottom");
-  bind(this, Shp_left, "Shp_left");
-  bind(this, Shp_right, "Shp_right");
-  bind(this, Cmb_Color, "Cmb_Color");
-  bind(this, Chk_enabled, "Chk_enabled");
-  bind(this, Chk_NewPage, "Chk_NewPage");
-  bind(this, Cmb_LinkBand, "Cmb_LinkBand");
-  bind(this, Cmb_source, "Cmb_source");
-  bind(this, CmbValue, "CmbValue");
-  bind(this, Spin_Level, "Spin_Level");
-  bind(this, OKBtn, "OKBtn");
-  bind(this, CancelBtn, "CancelBtn");
-  bind(this, Table1, "Table1");
-  bind(this, Query1, "Query1");
+  FindField(this, Notebook, "Notebook");
+  FindField(this, Tabset, "Tabset");
+  FindField(this, CmbBand, "CmbBand");
+  FindField(this, GroupBox1, "GroupBox1");
+  FindField(this, Edt_Thick, "Edt_Thick");
+  FindField(this, Chk_Top, "Chk_Top");
+  FindField(this, Chk_Bottom, "Chk_Bottom");
+  FindField(this, Chk_Right, "Chk_Right");
+  FindField(this, Chk_Left, "Chk_Left");
+  FindField(this, Shp_rect, "Shp_rect");
+  FindField(this, Shp_Top, "Shp_Top");
+  FindField(this, Shp_bottom, "Shp_bottom");
+  FindField(this, Shp_left, "Shp_left");
+  FindField(this, Shp_right, "Shp_right");
+  FindField(this, Cmb_Color, "Cmb_Color");
+  FindField(this, Chk_enabled, "Chk_enabled");
+  FindField(this, Chk_NewPage, "Chk_NewPage");
+  FindField(this, Cmb_LinkBand, "Cmb_LinkBand");
+  FindField(this, Cmb_source, "Cmb_source");
+  FindField(this, CmbValue, "CmbValue");
+  FindField(this, Spin_Level, "Spin_Level");
+  FindField(this, OKBtn, "OKBtn");
+  FindField(this, CancelBtn, "CancelBtn");
+  FindField(this, Table1, "Table1");
+  FindField(this, Query1, "Query1");
   Shp_Top->SetVisible(Chk_Top->Checked());
   Shp_bottom->SetVisible(Chk_Bottom->Checked());
   Shp_left->SetVisible(Chk_Left->Checked());
@@ -156,12 +144,8 @@ bool EditBand(TVartoBand* Band, TList* ObjectList) {
     if (Band->VartoNumBand >= 0) d->CmbBand->SetItemIndex(Band->VartoNumBand);
     d->Cmb_source->Items()->Clear();
     d->Cmb_LinkBand->Items()->Clear();
-    for (int I = 0; ObjectList && I < ObjectList->Count(); ++I) {
-      if (auto* S = objectAt<TxVartoSource>(ObjectList, I))
-        d->Cmb_source->Items()->Add(S->VartoName);
-      if (auto* B = objectAt<TVartoBand>(ObjectList, I))
-        d->Cmb_LinkBand->Items()->Add(IntToStr(B->VartoOrdBand));
-    }
+    AddObjectNames<TxVartoSource>(ObjectList, d->Cmb_source->Items());
+    AddBandNumbers(ObjectList, d->Cmb_LinkBand->Items());
     d->Cmb_LinkBand->SetText(IntToStr(Band->VartoLinkBand));
     d->Cmb_source->SetText(Band->VartoDataSourceName);
     ShowColor(d->Cmb_Color, Band->VartoColor);

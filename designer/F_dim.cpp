@@ -1,5 +1,6 @@
 #include "designer/F_dim.h"
 
+#include "designer/FormParts.h"
 #include "designer/WholeNumbers.h"
 #include "engine/Varto_rp.h"
 
@@ -20,36 +21,28 @@ const TClassInfo& TFrm_Dim::StaticClass() {
   return info;
 }
 
-namespace {
-template <class T>
-void bind(TComponent* Root, T*& Field, const char* Name) {
-  Field = dynamic_cast<T*>(Root->FindComponent(Name));
-  if (!Field) throw EComponentError(std::string("Component ") + Name + " is missing");
-}
-}  // namespace
-
 TFrm_Dim::TFrm_Dim(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   RegisterClass(TColorBox::StaticClass());
   CompleteCreation();
-  bind(this, Notebook, "Notebook");
-  bind(this, TabSet, "TabSet");
-  bind(this, Edt_X, "Edt_X");
-  bind(this, Edt_Y, "Edt_Y");
-  bind(this, Edt_Width, "Edt_Width");
-  bind(this, Edt_Height, "Edt_Height");
-  bind(this, Chk_invisible, "Chk_invisible");
-  bind(this, Chk_Transparent, "Chk_Transparent");
-  bind(this, Grp_Col, "Grp_Col");
-  bind(this, Chk_Bordure, "Chk_Bordure");
-  bind(this, Edt_Thick, "Edt_Thick");
-  bind(this, Cmb_Color, "Cmb_Color");
-  bind(this, Cmb_ForeGround, "Cmb_ForeGround");
-  bind(this, spdbtn_Rect, "spdbtn_Rect");
-  bind(this, SpdBtn_Ellipse, "SpdBtn_Ellipse");
-  bind(this, Shp_rect, "Shp_rect");
-  bind(this, Shp_circle, "Shp_circle");
-  bind(this, OKBtn, "OKBtn");
-  bind(this, CancelBtn, "CancelBtn");
+  FindField(this, Notebook, "Notebook");
+  FindField(this, TabSet, "TabSet");
+  FindField(this, Edt_X, "Edt_X");
+  FindField(this, Edt_Y, "Edt_Y");
+  FindField(this, Edt_Width, "Edt_Width");
+  FindField(this, Edt_Height, "Edt_Height");
+  FindField(this, Chk_invisible, "Chk_invisible");
+  FindField(this, Chk_Transparent, "Chk_Transparent");
+  FindField(this, Grp_Col, "Grp_Col");
+  FindField(this, Chk_Bordure, "Chk_Bordure");
+  FindField(this, Edt_Thick, "Edt_Thick");
+  FindField(this, Cmb_Color, "Cmb_Color");
+  FindField(this, Cmb_ForeGround, "Cmb_ForeGround");
+  FindField(this, spdbtn_Rect, "spdbtn_Rect");
+  FindField(this, SpdBtn_Ellipse, "SpdBtn_Ellipse");
+  FindField(this, Shp_rect, "Shp_rect");
+  FindField(this, Shp_circle, "Shp_circle");
+  FindField(this, OKBtn, "OKBtn");
+  FindField(this, CancelBtn, "CancelBtn");
 }
 
 void TFrm_Dim::TabSetChange(TObject*, Integer NewTab, bool& AllowChange) {

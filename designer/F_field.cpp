@@ -1,21 +1,11 @@
 #include "designer/F_field.h"
 
+#include "designer/FormParts.h"
 #include "designer/WholeNumbers.h"
 #include "engine/Varto_rp.h"
 #include "engine/Varto_un.h"
 
 namespace {
-template <class T>
-void bind(TComponent* Root, T*& Field, const char* Name) {
-  Field = dynamic_cast<T*>(Root->FindComponent(Name));
-  if (!Field) throw EComponentError(std::string("Component ") + Name + " is missing");
-}
-
-template <class T>
-T* objectAt(TList* List, int I) {
-  auto* Obj = static_cast<TObject*>(List->Items(I));
-  return Is<T>(Obj) ? static_cast<T*>(Obj) : nullptr;
-}
 
 // Texts from the controls fill short strings.
 std::string shortText(const std::string& S) {
@@ -43,19 +33,19 @@ const TClassInfo& TFrm_Field::StaticClass() {
 TFrm_Field::TFrm_Field(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferred) {
   RegisterDataClasses();
   CompleteCreation();
-  bind(this, Cmb_source, "Cmb_source");
-  bind(this, CmbValue, "CmbValue");
-  bind(this, Edt_Format, "Edt_Format");
-  bind(this, Cmb_ResetBand, "Cmb_ResetBand");
-  bind(this, Chk_Duplicate, "Chk_Duplicate");
-  bind(this, Chk_Align, "Chk_Align");
-  bind(this, Chk_invisible, "Chk_invisible");
-  bind(this, Mem_Formules, "Mem_Formules");
-  bind(this, LLabel, "LLabel");
-  bind(this, BtnBit_Ok, "BtnBit_Ok");
-  bind(this, BtnBit_Annule, "BtnBit_Annule");
-  bind(this, Table1, "Table1");
-  bind(this, Query1, "Query1");
+  FindField(this, Cmb_source, "Cmb_source");
+  FindField(this, CmbValue, "CmbValue");
+  FindField(this, Edt_Format, "Edt_Format");
+  FindField(this, Cmb_ResetBand, "Cmb_ResetBand");
+  FindField(this, Chk_Duplicate, "Chk_Duplicate");
+  FindField(this, Chk_Align, "Chk_Align");
+  FindField(this, Chk_invisible, "Chk_invisible");
+  FindField(this, Mem_Formules, "Mem_Formules");
+  FindField(this, LLabel, "LLabel");
+  FindField(this, BtnBit_Ok, "BtnBit_Ok");
+  FindField(this, BtnBit_Annule, "BtnBit_Annule");
+  FindField(this, Table1, "Table1");
+  FindField(this, Query1, "Query1");
 }
 
 void TFrm_Field::CmbValueDropDown(TObject*) {
@@ -93,7 +83,7 @@ TFrm_Contenu::TFrm_Contenu(TComponent* AOwner) : TForm(AOwner, TFormCreation::De
 TReportDatabase::TReportDatabase(TList* Objects, const std::string& Name) {
   if (!Objects) return;
   for (int I = 0; I < Objects->Count(); ++I) {
-    auto* Obj = objectAt<TVartoDataBase>(Objects, I);
+    auto* Obj = ObjectOf<TVartoDataBase>(Objects, I);
     if (!Obj || Obj->VartoDatabaseName.empty() || !SameText(Obj->VartoName, Name)) continue;
     database_ = new TDatabase(nullptr);
     database_->SetDatabaseName(Obj->VartoName);
@@ -121,20 +111,20 @@ void FillFieldList(const std::string& SourceName, TList* Objects, TStrings* Item
   if (!Objects) return;
   TVartoSource* Source = nullptr;
   for (int I = 0; I < Objects->Count() && !Source; ++I) {
-    auto* Obj = objectAt<TVartoSource>(Objects, I);
+    auto* Obj = ObjectOf<TVartoSource>(Objects, I);
     if (Obj && SameText(Obj->VartoName, SourceName)) Source = Obj;
   }
   if (!Source) return;
   TDataSet* DataSet = nullptr;
   for (int I = 0; I < Objects->Count() && !DataSet; ++I) {
-    if (auto* T = objectAt<TVartoTable>(Objects, I);
+    if (auto* T = ObjectOf<TVartoTable>(Objects, I);
         T && SameText(T->VartoName, Source->VartoDataSet)) {
       TReportDatabase Database(Objects, T->VartoDatabaseName);
       Table->SetTableName(T->VartoTableName);
       Table->SetDatabaseName(T->VartoDatabaseName);
       Table->FieldDefs()->Update();
       DataSet = Table;
-    } else if (auto* Q = objectAt<TVartoQuery>(Objects, I);
+    } else if (auto* Q = ObjectOf<TVartoQuery>(Objects, I);
                Q && SameText(Q->VartoName, Source->VartoDataSet)) {
       TStringList Lines, Filled;
       if (Q->VartoSQL) Lines.Assign(Q->VartoSQL);
@@ -159,13 +149,10 @@ namespace {
 
 void listNames(TFrm_Field* d, TList* Objects, bool Bands) {
   d->Cmb_source->Items()->Clear();
-  if (Bands) d->Cmb_ResetBand->Items()->Clear();
-  if (!Objects) return;
-  for (int I = 0; I < Objects->Count(); ++I) {
-    if (auto* S = objectAt<TxVartoSource>(Objects, I)) d->Cmb_source->Items()->Add(S->VartoName);
-    if (auto* B = objectAt<TVartoBand>(Objects, I); B && Bands)
-      d->Cmb_ResetBand->Items()->Add(IntToStr(B->VartoOrdBand));
-  }
+  AddObjectNames<TxVartoSource>(Objects, d->Cmb_source->Items());
+  if (!Bands) return;
+  d->Cmb_ResetBand->Items()->Clear();
+  AddBandNumbers(Objects, d->Cmb_ResetBand->Items());
 }
 
 bool editDataField(TVartoEdit* E, TList* Objects) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "designer/F_about.h"
+#include "designer/F_param.h"
 #include "designer/F_report.h"
 #include "designer/FormFields.h"
 #include "designer/Zzcolbox.h"
@@ -345,7 +346,9 @@ void TFrm_Mdi::Mnu_FontClick(TObject*) {
 std::vector<Tfrm_Report*> TFrm_Mdi::ReportWindows() const {
   std::vector<Tfrm_Report*> List;
   for (int I = 0; I < MDIChildCount(); ++I)
-    if (auto* Window = dynamic_cast<Tfrm_Report*>(MDIChildren(I))) List.push_back(Window);
+    // A window that has closed and waits to be freed has no selection frame left.
+    if (auto* Window = dynamic_cast<Tfrm_Report*>(MDIChildren(I)); Window && Window->StretchHandle)
+      List.push_back(Window);
   return List;
 }
 
@@ -493,7 +496,12 @@ void TFrm_Mdi::btnspd_LockClick(TObject*) {
 }
 
 void TFrm_Mdi::SpdBtn_ReportClick(TObject*) {
-  // The report options dialog comes with its own unit.
+  for (int I = 0; I < MDIChildCount(); ++I)
+    if (auto* Window = dynamic_cast<Tfrm_Report*>(MDIChildren(I));
+        Window && Window == ActiveMDIChild()) {
+      EditReportOptions(Window);
+      return;
+    }
 }
 
 void TFrm_Mdi::pnl_PanelResize(TObject*) {
@@ -549,7 +557,9 @@ void TFrm_Mdi::WMBandsReset(TMessage&) {
     for (int I = 0; I < Window->ObjectList->Count(); ++I)
       if (auto* Band =
               dynamic_cast<TVartoBand*>(static_cast<TObject*>(Window->ObjectList->Items(I))))
-        Band->SetBounds(0, Band->Top(), Band->Width(), 15);
+        // At the scrolled place, as the window's own re-layout puts them.
+        Band->SetBounds(Integer(-Window->HorzScrollBar()->Position()), Band->Top(), Band->Width(),
+                        15);
   }
 }
 

@@ -58,6 +58,7 @@ object frm_Report: Tfrm_Report
     OnPopup = Mnu_localPopup
     object Mnu_Object: TMenuItem
       Caption = 'Object'
+      OnClick = Mnu_ObjectClick
     end
     object Mnu_Font: TMenuItem
       Caption = 'Font'
@@ -65,6 +66,7 @@ object frm_Report: Tfrm_Report
     end
     object Mnu_Dimension: TMenuItem
       Caption = 'Dimensions, color, frame and shape'
+      OnClick = Mnu_DimensionClick
     end
     object N1: TMenuItem
       Caption = '-'
@@ -97,24 +99,30 @@ object frm_Report: Tfrm_Report
     end
     object Mnu_Band: TMenuItem
       Caption = 'Bands'
+      OnClick = Mnu_BandClick
     end
     object Mnu_Detail: TMenuItem
       Caption = 'Detail link'
+      OnClick = Mnu_DetailClick
     end
     object N5: TMenuItem
       Caption = '-'
     end
     object Mnu_DataBase: TMenuItem
       Caption = 'DataBase'
+      OnClick = Mnu_DataBaseClick
     end
     object Mnu_DataSource: TMenuItem
       Caption = 'DataSource'
+      OnClick = Mnu_DataSourceClick
     end
     object Mnu_Table: TMenuItem
       Caption = 'Table'
+      OnClick = Mnu_TableClick
     end
     object Mnu_Query: TMenuItem
       Caption = 'Query'
+      OnClick = Mnu_QueryClick
     end
     object N2: TMenuItem
       Caption = '-'

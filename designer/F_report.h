@@ -120,6 +120,16 @@ class Tfrm_Report : public TForm, public TReportHost {
   void Mnu_SizeClick(TObject* Sender);
   void Mnu_FrontClick(TObject* Sender);
   void Mnu_BackClick(TObject* Sender);
+  // The property dialogs (F_report_dialogs.cpp), on the selection frame the
+  // menu opened on; OK marks the window modified.
+  void Mnu_ObjectClick(TObject* Sender);
+  void Mnu_DimensionClick(TObject* Sender);
+  void Mnu_BandClick(TObject* Sender);
+  void Mnu_TableClick(TObject* Sender);
+  void Mnu_DataSourceClick(TObject* Sender);
+  void Mnu_QueryClick(TObject* Sender);
+  void Mnu_DetailClick(TObject* Sender);
+  void Mnu_DataBaseClick(TObject* Sender);
 
   // The largest band number among the window's bands; 0 for none.
   Integer LastBandNumber() const;

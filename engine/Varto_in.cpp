@@ -1,6 +1,7 @@
 #include "engine/Varto_in.h"
 
 #include "engine/Varto_un.h"
+#include "platform/rtl/Finally.h"
 
 TInputReport* InputReport = nullptr;
 
@@ -29,19 +30,14 @@ bool AskInputReport(const std::string& Prompt, const std::string& Default, std::
   Value.clear();
   InputReport = new TInputReport(Application);
   bool Ok = false;
-  try {
-    InputReport->SetCaption("");
-    InputReport->lbl_Text->SetCaption(Prompt);
-    InputReport->Edt_input->SetText(Default);
-    if (InputReport->ShowModal() == mrOk) {
-      Value = InputReport->Edt_input->Text();
-      Ok = true;
-    }
-  } catch (...) {
-    FreeAndNil(InputReport);
-    throw;
+  Finally Done([&] { FreeAndNil(InputReport); });
+  InputReport->SetCaption("");
+  InputReport->lbl_Text->SetCaption(Prompt);
+  InputReport->Edt_input->SetText(Default);
+  if (InputReport->ShowModal() == mrOk) {
+    Value = InputReport->Edt_input->Text();
+    Ok = true;
   }
-  FreeAndNil(InputReport);
   return Ok;
 }
 

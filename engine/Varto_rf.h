@@ -14,6 +14,8 @@
 
 // The signature that both forms begin with, as a short string.
 inline constexpr const char* ReportFileSignature = "Qz_Report";
+// The warning of a reader that finds no signature.
+inline constexpr const char* NotAReportFileText = "No or Old Beta Varto format file ";
 // The version written; 100 marks a file without the default format.
 inline constexpr Integer ReportFileVersion = 110;
 inline constexpr Integer ReportFileVersionWithoutFormat = 100;

@@ -10,6 +10,7 @@
 #include "platform/classes/Streaming.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/qrep/DBLogin.h"
+#include "platform/rtl/Finally.h"
 
 namespace {
 
@@ -434,37 +435,27 @@ void TVartoReportForm::LoadReport(const std::string& FileName) {
   std::string Name = FileName;
   if (Name.empty()) {
     TOpenDialog* Dialog = new TOpenDialog(this);
-    try {
-      Dialog->SetFileName("*.rpt");
-      if (Dialog->Execute()) Name = Dialog->FileName();
-    } catch (...) {
-      Dialog->Free();
-      throw;
-    }
-    Dialog->Free();
+    Finally Done([&] { Dialog->Free(); });
+    Dialog->SetFileName("*.rpt");
+    if (Dialog->Execute()) Name = Dialog->FileName();
   }
   if (!Name.empty() && Name != "????") {
     SetCaption(Name);
     TFileStream* Stream = new TFileStream(Name, fmOpenRead);
     // A few bytes of compressed picture can claim hundreds of megabytes.
     TPictureCostLimit Pictures;
-    try {
-      std::string Signature;
-      ReadShortString(Stream, Signature, 255);
-      if (Signature != "Qz_Report") {
-        ShowWarning("No or Old Beta Varto format file ");
-      } else {
-        LoadComponent(Stream, PageObject, false);
-        ReadShortString(Stream, MainSourceName, 255);
-        if (ReadWord(Stream) == 110) ReadShortString(Stream, DefaultFormat, 255);
-        const Integer Count = ReadWord(Stream);
-        for (Integer I = 0; I < Count; ++I) ReadReportObject(Stream, ReadWord(Stream));
-      }
-    } catch (...) {
-      Stream->Free();
-      throw;
+    Finally Done([&] { Stream->Free(); });
+    std::string Signature;
+    ReadShortString(Stream, Signature, 255);
+    if (Signature != ReportFileSignature) {
+      ShowWarning(NotAReportFileText);
+    } else {
+      LoadComponent(Stream, PageObject, false);
+      ReadShortString(Stream, MainSourceName, 255);
+      if (ReadWord(Stream) == 110) ReadShortString(Stream, DefaultFormat, 255);
+      const Integer Count = ReadWord(Stream);
+      for (Integer I = 0; I < Count; ++I) ReadReportObject(Stream, ReadWord(Stream));
     }
-    Stream->Free();
   }
   if (Name == "????") SetCaption("????");
 }

@@ -9,6 +9,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Forms.h"
 #include "platform/qrep/QuickRpt.h"
+#include "platform/rtl/Finally.h"
 
 std::string DecimalText;
 std::string CurrencyText;
@@ -69,24 +70,20 @@ void SaveComponent(TStream* Stream, TComponent* Component, bool AsText) {
 void SaveComponentAsText(TStream* Stream, TComponent* Component) {
   TMemoryStream* Binary = new TMemoryStream;
   TMemoryStream* Text = new TMemoryStream;
-  try {
-    WriteComponentStream(Binary, Component);
-    Binary->SetPosition(0);
-    ComponentStreamToText(Binary, Text);
-    // The count is 16 bits: a longer text form would be cut and corrupt the file.
-    if (Text->Size() > 0xFFFF)
-      throw EWriteError(FmtMsg(SComponentTextTooLong, Component->ClassName(), long(Text->Size())));
-    uint8_t Count[2] = {uint8_t(Text->Size() & 0xFF), uint8_t((Text->Size() >> 8) & 0xFF)};
-    Stream->WriteBuffer(Count, 2);
-    Text->SetPosition(0);
-    if (Text->Size() > 0) Stream->CopyFrom(Text, Text->Size());
-  } catch (...) {
+  Finally Done([&] {
     Binary->Free();
     Text->Free();
-    throw;
-  }
-  Binary->Free();
-  Text->Free();
+  });
+  WriteComponentStream(Binary, Component);
+  Binary->SetPosition(0);
+  ComponentStreamToText(Binary, Text);
+  // The count is 16 bits: a longer text form would be cut and corrupt the file.
+  if (Text->Size() > 0xFFFF)
+    throw EWriteError(FmtMsg(SComponentTextTooLong, Component->ClassName(), long(Text->Size())));
+  uint8_t Count[2] = {uint8_t(Text->Size() & 0xFF), uint8_t((Text->Size() >> 8) & 0xFF)};
+  Stream->WriteBuffer(Count, 2);
+  Text->SetPosition(0);
+  if (Text->Size() > 0) Stream->CopyFrom(Text, Text->Size());
 }
 
 // Report objects and page objects carry neither children nor handlers; a file
@@ -108,19 +105,15 @@ void LoadComponentFromText(TStream* Stream, TComponent* Component) {
   Stream->ReadBuffer(Buffer.data(), N);
   TMemoryStream* Text = new TMemoryStream;
   TMemoryStream* Binary = new TMemoryStream;
-  try {
-    Text->WriteBuffer(Buffer.data(), N);
-    Text->SetPosition(0);
-    ComponentTextToStream(Text, Binary);
-    Binary->SetPosition(0);
-    ReadComponentStream(Binary, Component, ReportObjectReading);
-  } catch (...) {
+  Finally Done([&] {
     Text->Free();
     Binary->Free();
-    throw;
-  }
-  Text->Free();
-  Binary->Free();
+  });
+  Text->WriteBuffer(Buffer.data(), N);
+  Text->SetPosition(0);
+  ComponentTextToStream(Text, Binary);
+  Binary->SetPosition(0);
+  ReadComponentStream(Binary, Component, ReportObjectReading);
 }
 
 // ---------------------------------------------------------------------------

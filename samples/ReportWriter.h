@@ -8,6 +8,7 @@
 
 #include "engine/Varto_rf.h"
 #include "engine/Varto_rp.h"
+#include "platform/rtl/Finally.h"
 
 namespace reportwriter {
 
@@ -18,14 +19,9 @@ inline TReportFileContent ContentOf(TVartoReportForm* Def, Integer Version = Rep
 
 inline void SaveReport(TVartoReportForm* Def, const std::string& Path) {
   auto* S = new TReplaceFileStream(Path);
-  try {
-    WriteReportFile(S, ContentOf(Def), false);
-    S->Commit();
-  } catch (...) {
-    S->Free();
-    throw;
-  }
-  S->Free();
+  Finally Done([&] { S->Free(); });
+  WriteReportFile(S, ContentOf(Def), false);
+  S->Commit();
 }
 
 // A definition being laid out, as on the design surface.

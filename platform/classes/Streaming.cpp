@@ -1,4 +1,5 @@
 #include "platform/classes/Streaming.h"
+#include "platform/rtl/Finally.h"
 
 #include <cmath>
 #include <cstring>
@@ -163,18 +164,13 @@ void TWriter::WriteRootComponent(TComponent* Root) {
 
 void TWriter::WriteComponent(TComponent* Component) {
   Component->SetState(csWriting);
-  try {
-    WriteStr(Component->ClassName());
-    WriteStr(Component->Name());
-    writeProperties(Component);
-    WriteValue(vaNull);
-    Component->GetChildren([this](TComponent* c) { WriteComponent(c); }, root_);
-    WriteValue(vaNull);
-  } catch (...) {
-    Component->ClearState(csWriting);
-    throw;
-  }
-  Component->ClearState(csWriting);
+  Finally Done([&] { Component->ClearState(csWriting); });
+  WriteStr(Component->ClassName());
+  WriteStr(Component->Name());
+  writeProperties(Component);
+  WriteValue(vaNull);
+  Component->GetChildren([this](TComponent* c) { WriteComponent(c); }, root_);
+  WriteValue(vaNull);
 }
 
 void TWriter::writeProperties(TPersistent* Instance) {
@@ -257,13 +253,8 @@ void TWriter::writeProperty(TPersistent* Instance, const TPropInfo* P) {
         std::string saved = propPath_;
         propPath_ += P->Name;
         propPath_ += '.';
-        try {
-          writeProperties(static_cast<TPersistent*>(o));
-        } catch (...) {
-          propPath_ = saved;
-          throw;
-        }
-        propPath_ = saved;
+        Finally Done([&] { propPath_ = saved; });
+        writeProperties(static_cast<TPersistent*>(o));
       }
       return;
     }
@@ -579,13 +570,10 @@ void TReader::readProperty(TPersistent* Instance) {
     }
     wantedName_ = &last;
     claimed_ = false;
-    try {
+    {
+      Finally Done([&] { wantedName_ = nullptr; });
       obj->DefineProperties(this);
-    } catch (...) {
-      wantedName_ = nullptr;
-      throw;
     }
-    wantedName_ = nullptr;
     if (!claimed_) {
       SkipValue();
       throw EReadError(consts::SUnknownProperty);

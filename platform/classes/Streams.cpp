@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/classes/Classes.h"
+#include "platform/classes/PendingFiles.h"
 
 namespace {
 constexpr int64_t kCopyBufSize = 0xF000;
@@ -257,9 +258,11 @@ TReplaceFileStream::TReplaceFileStream(const std::string& FileName)
   fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd_ < 0) throw refuse();
   temp_ = temp;
+  AddPendingFile(temp_.c_str());
   if (::fchmod(fd_, mode) != 0) {
     ::close(fd_);
     fd_ = -1;
+    RemovePendingFile(temp_.c_str());
     ::unlink(temp_.c_str());
     throw refuse();
   }
@@ -268,7 +271,10 @@ TReplaceFileStream::TReplaceFileStream(const std::string& FileName)
 TReplaceFileStream::~TReplaceFileStream() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    RemovePendingFile(temp_.c_str());
+  }
 }
 
 void TReplaceFileStream::Commit() {
@@ -277,10 +283,12 @@ void TReplaceFileStream::Commit() {
   written = ::close(fd_) == 0 && written;
   fd_ = -1;
   if (written && ::rename(temp_.c_str(), target_.c_str()) == 0) {
+    RemovePendingFile(temp_.c_str());
     temp_.clear();
     return;
   }
   ::unlink(temp_.c_str());
+  RemovePendingFile(temp_.c_str());
   temp_.clear();
   throw EFCreateError(FmtMsg(consts::SFCreateError, FileName()));
 }

@@ -13,33 +13,14 @@
 // ---------------------------------------------------------------------------
 // The Qt boundary
 
-QString ToQt(std::string_view Ansi) {
-  bool ascii = std::all_of(Ansi.begin(), Ansi.end(), [](char c) { return uint8_t(c) < 0x80; });
-  if (ascii) return QString::fromLatin1(Ansi.data(), qsizetype(Ansi.size()));
-  std::string u = AnsiToUtf8(Ansi);
-  return QString::fromUtf8(u.data(), qsizetype(u.size()));
-}
-
-std::string FromQt(const QString& S) {
-  const QChar* p = S.constData();
-  const qsizetype n = S.size();
-  std::string out(size_t(n), '\0');
-  for (qsizetype i = 0; i < n; ++i) {
-    char16_t c = p[i].unicode();
-    if (c >= 0x80) return Utf8ToAnsi(S.toStdString());
-    out[size_t(i)] = char(c);
-  }
-  return out;
-}
-
 std::string SqlErrorText(const QSqlError& E) {
   QString t = E.databaseText().trimmed();
   if (t.isEmpty()) t = E.driverText().trimmed();
-  return FromQt(t);
+  return FromQString(t);
 }
 
 QString QuoteIdent(std::string_view Name) {
-  QString s = ToQt(Name);
+  QString s = ToQString(Name);
   s.replace(u'"', QStringLiteral("\"\""));
   return u'"' + s + u'"';
 }
@@ -267,7 +248,7 @@ bool VariantToDateTime(const QVariant& V, TDateTime& Out) {
       Out = V.toDouble();
       return true;
     default: {
-      std::string s = FromQt(V.toString().trimmed());
+      std::string s = FromQString(V.toString().trimmed());
       return parseIso(s, Out);
     }
   }
@@ -387,7 +368,7 @@ void TField::AccessError(const char* TypeName) const {
 
 std::string TField::GetAsString() const {
   QVariant v = FieldAccess::value(this);
-  return isNull(v) ? std::string() : FromQt(v.toString());
+  return isNull(v) ? std::string() : FromQString(v.toString());
 }
 Longint TField::GetAsInteger() const {
   AccessError("Integer");
@@ -424,7 +405,7 @@ void TField::Clear() {
 
 std::string TStringField::GetAsString() const {
   QVariant v = FieldAccess::value(this);
-  return isNull(v) ? std::string() : FromQt(v.toString());
+  return isNull(v) ? std::string() : FromQString(v.toString());
 }
 Longint TStringField::GetAsInteger() const {
   return StrToInt(GetAsString());
@@ -437,7 +418,7 @@ bool TStringField::GetAsBoolean() const {
   return !s.empty() && (s[0] == 'T' || s[0] == 't' || s[0] == 'Y' || s[0] == 'y');
 }
 void TStringField::SetAsString(const std::string& Value) {
-  FieldAccess::setKey(this, ToQt(Value));
+  FieldAccess::setKey(this, ToQString(Value));
 }
 void TStringField::SetAsInteger(Longint Value) {
   SetAsString(IntToStr(Value));
@@ -542,7 +523,7 @@ TDateTime TDateTimeField::GetAsDateTime() const {
   if (isNull(v)) return 0;
   TDateTime r;
   if (!VariantToDateTime(v, r))
-    throw EConvertError(FmtMsg(consts::SInvalidDateTime, FromQt(v.toString())));
+    throw EConvertError(FmtMsg(consts::SInvalidDateTime, FromQString(v.toString())));
   return r;
 }
 double TDateTimeField::GetAsFloat() const {
@@ -615,10 +596,10 @@ void TBlobField::SaveToStream(TStream* Stream) const {
 
 std::string TMemoField::GetAsString() const {
   QVariant v = FieldAccess::value(this);
-  return isNull(v) ? std::string() : FromQt(v.toString());
+  return isNull(v) ? std::string() : FromQString(v.toString());
 }
 void TMemoField::SetAsString(const std::string& Value) {
-  FieldAccess::setKey(this, ToQt(Value));
+  FieldAccess::setKey(this, ToQString(Value));
 }
 
 // ---------------------------------------------------------------------------

@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "platform/db/DB.h"
-
-// Text crosses into Qt through the Windows-1252 codec.
-QString ToQt(std::string_view Ansi);
-std::string FromQt(const QString& S);
+#include "platform/rtl/QtText.h"
 
 // The message of a failed statement or connection, as the database gave it.
 std::string SqlErrorText(const QSqlError& E);

@@ -12,6 +12,7 @@
 
 #include "platform/classes/IniFiles.h"
 #include "platform/db/DBImpl.h"
+#include "platform/rtl/Finally.h"
 
 std::function<bool(const std::string&, std::string&, std::string&)> LoginDialogHook;
 
@@ -111,7 +112,7 @@ void defsFromResult(const QSqlQuery& q, bool sqlite, TFieldDefs& defs) {
     } else {
       t = FieldTypeFromPgOid(f.typeID(), f.length(), size);
     }
-    defs.Add(FromQt(f.name()), t, size, f.requiredStatus() == QSqlField::Required);
+    defs.Add(FromQString(f.name()), t, size, f.requiredStatus() == QSqlField::Required);
   }
 }
 
@@ -177,20 +178,17 @@ void TSession::GetTableNames(const std::string& DatabaseName, const std::string&
   List->Clear();
   TDatabase* db = OpenDatabase(DatabaseName);
   std::vector<std::string> names;
-  try {
+  {
+    Finally Done([&] { CloseDatabase(db); });
     QSqlDatabase c = connectionOf(db);
     QSql::TableType types = QSql::TableType(QSql::Tables | QSql::Views);
     if (SystemTables) types = QSql::TableType(types | QSql::SystemTables);
     for (const QString& t : c.tables(types)) {
-      std::string n = FromQt(t);
+      std::string n = FromQString(t);
       if (!SystemTables && isSqlite(db) && SameText(n.substr(0, 7), "sqlite_")) continue;
       if (matchPattern(Pattern, n)) names.push_back(n);
     }
-  } catch (...) {
-    CloseDatabase(db);
-    throw;
   }
-  CloseDatabase(db);
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     int c = CompareText(a, b);
     return c != 0 ? c < 0 : a < b;  // names that differ only in case: capitals first
@@ -293,7 +291,7 @@ void TDatabase::connect() {
   std::string password = paramValue(params_, "PASSWORD");
   bool sqlite = a.Driver == "SQLITE";
   if (sqlite) {
-    if (a.Path.empty() || !QFileInfo::exists(ToQt(a.Path)))
+    if (a.Path.empty() || !QFileInfo::exists(ToQString(a.Path)))
       throw EDatabaseError(FmtMsg(dbconsts::SDatabaseFileMissing, a.Path));
   } else if (loginPrompt_) {
     if (!LoginDialogHook) throw EDatabaseError(FmtMsg(dbconsts::SNoLoginDialog, databaseName_));
@@ -312,13 +310,13 @@ void TDatabase::connect() {
       message = SqlErrorText(c.lastError());
     } else {
       if (sqlite) {
-        c.setDatabaseName(ToQt(a.Path));
+        c.setDatabaseName(ToQString(a.Path));
       } else {
-        c.setHostName(ToQt(a.Host));
+        c.setHostName(ToQString(a.Host));
         if (a.Port > 0) c.setPort(a.Port);
-        c.setDatabaseName(ToQt(a.Database));
-        c.setUserName(ToQt(user));
-        c.setPassword(ToQt(password));
+        c.setDatabaseName(ToQString(a.Database));
+        c.setUserName(ToQString(user));
+        c.setPassword(ToQString(password));
       }
       ok = c.open();
       if (!ok) message = SqlErrorText(c.lastError());
@@ -547,9 +545,10 @@ struct PgCatalogue {
             "SELECT c.oid::int8, c.relname FROM pg_class c "
             "WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND "
             "pg_table_is_visible(c.oid) AND lower(c.relname) = lower(?) ORDER BY c.relname",
-            ToQt(name));
+            ToQString(name));
     std::vector<std::pair<long long, std::string>> found;
-    while (q.next()) found.emplace_back(q.value(0).toLongLong(), FromQt(q.value(1).toString()));
+    while (q.next())
+      found.emplace_back(q.value(0).toLongLong(), FromQString(q.value(1).toString()));
     std::vector<const std::string*> names;
     for (auto& f : found) names.push_back(&f.second);
     const std::string* match = MatchName(name, names);
@@ -577,12 +576,12 @@ struct PgCatalogue {
     while (q.next()) {
       Word size = 0;
       TFieldType t = ftUnknown;
-      if (q.value(2).toBool()) t = FieldTypeFromDecl(FromQt(q.value(1).toString()), size);
+      if (q.value(2).toBool()) t = FieldTypeFromDecl(FromQString(q.value(1).toString()), size);
       if (t == ftUnknown) {
         int mod = q.value(4).toInt();
         t = FieldTypeFromPgOid(q.value(3).toInt(), mod > 4 ? mod - 4 : -1, size);
       }
-      defs.Add(FromQt(q.value(0).toString()), t, size, q.value(5).toBool());
+      defs.Add(FromQString(q.value(0).toString()), t, size, q.value(5).toBool());
     }
   }
 
@@ -594,7 +593,7 @@ struct PgCatalogue {
                       "AND a.attnum = k.attnum ORDER BY k.ord",
                       oid);
     std::string key;
-    while (q.next()) key += (key.empty() ? "" : ";") + FromQt(q.value(0).toString());
+    while (q.next()) key += (key.empty() ? "" : ";") + FromQString(q.value(0).toString());
     return key;
   }
 };
@@ -682,8 +681,8 @@ void TTable::InternalInitFieldDefs() {
       std::vector<std::pair<int, std::string>> pk;
       while (q.next()) {
         Word size = 0;
-        std::string name = FromQt(q.value(1).toString());
-        TFieldType t = FieldTypeFromDecl(FromQt(q.value(2).toString()), size);
+        std::string name = FromQString(q.value(1).toString());
+        TFieldType t = FieldTypeFromDecl(FromQString(q.value(2).toString()), size);
         fieldDefs_.Add(name, t, size, q.value(3).toInt() != 0);
         if (int k = q.value(5).toInt(); k > 0) pk.emplace_back(k, name);
       }
@@ -719,7 +718,7 @@ void TTable::InternalInitIndexDefs() {
       std::vector<std::pair<std::string, bool>> list;
       while (q.next())
         if (q.value(3).toString() != u"pk")
-          list.emplace_back(FromQt(q.value(1).toString()), q.value(2).toInt() != 0);
+          list.emplace_back(FromQString(q.value(1).toString()), q.value(2).toInt() != 0);
       for (auto& [name, unique] : list) {
         QSqlQuery cols(c);
         cols.setForwardOnly(true);
@@ -729,7 +728,7 @@ void TTable::InternalInitIndexDefs() {
         bool expression = false;
         while (cols.next()) {
           if (cols.value(2).isNull()) expression = true;
-          fields += (fields.empty() ? "" : ";") + FromQt(cols.value(2).toString());
+          fields += (fields.empty() ? "" : ";") + FromQString(cols.value(2).toString());
         }
         uint8_t o = unique ? ixUnique : 0;
         if (expression) {
@@ -752,8 +751,8 @@ void TTable::InternalInitIndexDefs() {
         bool expression = q.value(2).toBool();
         uint8_t o = q.value(1).toBool() ? ixUnique : 0;
         if (expression) o |= ixExpression;
-        found.push_back(
-            {FromQt(q.value(0).toString()), expression ? "" : FromQt(q.value(3).toString()), o});
+        found.push_back({FromQString(q.value(0).toString()),
+                         expression ? "" : FromQString(q.value(3).toString()), o});
       }
     }
     std::sort(found.begin(), found.end(),
@@ -790,7 +789,7 @@ namespace {
 QString statementOf(TStrings* sql) {
   std::string text = trim(sql->Text());
   if (text.empty()) throw EDatabaseError(dbconsts::SNoSQLStatement);
-  return ToQt(text);
+  return ToQString(text);
 }
 }  // namespace
 

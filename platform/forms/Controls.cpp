@@ -15,6 +15,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Tabs.h"
 #include "platform/forms/WidgetSetApi.h"
+#include "platform/rtl/Finally.h"
 
 namespace {
 // The signature of an event type's parameter list.
@@ -320,15 +321,10 @@ void TControl::SetShowHint(bool v) {
 void TControl::ParentPropsChanged() {
   if (!parent_) return;
   adopting_ = true;
-  try {
-    if (parentFont_) font_->Assign(parent_->Font());
-    if (parentColor_) SetColor(parent_->Color());
-    if (parentShowHint_) SetShowHint(parent_->ShowHint());
-  } catch (...) {
-    adopting_ = false;
-    throw;
-  }
-  adopting_ = false;
+  Finally Done([&] { adopting_ = false; });
+  if (parentFont_) font_->Assign(parent_->Font());
+  if (parentColor_) SetColor(parent_->Color());
+  if (parentShowHint_) SetShowHint(parent_->ShowHint());
 }
 
 void TControl::SetPopupMenu(TComponent* v) {
@@ -815,13 +811,8 @@ void TWinControl::AlignControls() {
       }
     }
   };
-  try {
-    for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) place(a);
-  } catch (...) {
-    aligning_ = false;
-    throw;
-  }
-  aligning_ = false;
+  Finally Done([&] { aligning_ = false; });
+  for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) place(a);
 }
 
 bool TWinControl::Showing() const {
@@ -855,13 +846,8 @@ bool paintPending(const TControl* c, Integer m) {
 void paintOnParent(TControl* c) {
   TCanvas canvas;
   widgetset::BindPaintCanvas(&canvas);
-  try {
-    c->PaintOnParent(&canvas);
-  } catch (...) {
-    widgetset::UnbindCanvas(&canvas);
-    throw;
-  }
-  widgetset::UnbindCanvas(&canvas);
+  Finally Done([&] { widgetset::UnbindCanvas(&canvas); });
+  c->PaintOnParent(&canvas);
 }
 }  // namespace
 
@@ -870,13 +856,10 @@ void TWinControl::PaintControls() {
     const Integer m = c->ParentPaintMargin();
     if (!c->Visible() || !paintPending(c, m)) continue;
     widgetset::PushPaintOrigin(c->Left(), c->Top(), c->Width(), c->Height());
-    try {
+    {
+      Finally Done([&] { widgetset::PopPaintOrigin(); });
       c->Perform(WM_PAINT, 0, 0);
-    } catch (...) {
-      widgetset::PopPaintOrigin();
-      throw;
     }
-    widgetset::PopPaintOrigin();
     if (m > 0) paintOnParent(c);
   }
   // What windowed children draw around themselves lies beneath all of them.
@@ -1298,13 +1281,8 @@ TGraphicControl::~TGraphicControl() {
 
 void TGraphicControl::WMPaint(TMessage&) {
   widgetset::BindPaintCanvas(canvas_);
-  try {
-    Paint();
-  } catch (...) {
-    widgetset::UnbindCanvas(canvas_);
-    throw;
-  }
-  widgetset::UnbindCanvas(canvas_);
+  Finally Done([&] { widgetset::UnbindCanvas(canvas_); });
+  Paint();
 }
 
 const TClassInfo& TCustomControl::StaticClass() {
@@ -1320,13 +1298,8 @@ TCustomControl::~TCustomControl() {
 
 void TCustomControl::PaintWindow() {
   widgetset::BindPaintCanvas(canvas_);
-  try {
-    Paint();
-  } catch (...) {
-    widgetset::UnbindCanvas(canvas_);
-    throw;
-  }
-  widgetset::UnbindCanvas(canvas_);
+  Finally Done([&] { widgetset::UnbindCanvas(canvas_); });
+  Paint();
 }
 
 void RegisterControlClasses() {

@@ -1,7 +1,8 @@
 #pragma once
 // The control classes as a data model: bounds, published properties, the
-// parent/child tree and the streaming hooks. The widget set comes later and
-// extends these classes; nothing here draws or measures.
+// parent/child tree, messages and the streaming hooks. The widget set
+// (WidgetSetApi.h) makes and shows a windowed control's native window;
+// window-less controls are painted by their parent.
 
 #include <cstdint>
 #include <functional>

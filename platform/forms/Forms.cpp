@@ -17,6 +17,7 @@
 
 #include "platform/forms/WidgetSetApi.h"
 #include "platform/graphics/QtCanvas.h"
+#include "platform/rtl/Finally.h"
 
 namespace {
 template <class... A>
@@ -823,13 +824,8 @@ void TForm::CMMDIChildActivate(TMessage& M) {
 
 void TForm::PaintWindow() {
   widgetset::BindPaintCanvas(canvas_);
-  try {
-    Paint();
-  } catch (...) {
-    widgetset::UnbindCanvas(canvas_);
-    throw;
-  }
-  widgetset::UnbindCanvas(canvas_);
+  Finally Done([&] { widgetset::UnbindCanvas(canvas_); });
+  Paint();
 }
 
 void TForm::Paint() {

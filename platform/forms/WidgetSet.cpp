@@ -16,11 +16,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <vector>
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/WidgetSetApi.h"
 #include "platform/graphics/QtCanvas.h"
+#include "platform/rtl/QtText.h"
 
 namespace {
 
@@ -205,7 +207,7 @@ class InputFilter : public QObject {
         used = DeliverKeyInput(focus, msg, vk, data);
         pass = gPassToNative;
       }
-      std::string text = Utf8ToAnsi(ke->text().toStdString());
+      std::string text = FromQString(ke->text());
       if (press && !used && !alt && text.size() == 1) {
         gPassToNative = false;
         DeliverKeyInput(focus, WM_CHAR, Word(uint8_t(text[0])), data);
@@ -518,10 +520,31 @@ bool gPostedScheduled = false;
 
 namespace widgetset {
 
+namespace {
+
+// Notes Qt gives without a display that say nothing to a user: the offscreen
+// platform cannot raise or grab, and the runtime folder Qt falls back to.
+QtMessageHandler gQtHandler = nullptr;
+void QuietQtMessages(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (Type == QtWarningMsg || Type == QtDebugMsg || Type == QtInfoMsg) {
+    if (Text.startsWith(QLatin1String("This plugin does not support")) ||
+        Text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+        Text.startsWith(QLatin1String("QStandardPaths: runtime directory")))
+      return;
+  }
+  if (gQtHandler)
+    gQtHandler(Type, Context, Text);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(Type, Context, Text)));
+}
+
+}  // namespace
+
 void EnsureApplication() {
   if (QCoreApplication::instance()) return;
   if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  gQtHandler = qInstallMessageHandler(QuietQtMessages);
   static int argc = 1;
   static char name[] = "varto";
   static char* argv[] = {name, nullptr};
@@ -654,9 +677,9 @@ void SetEnabled(TWidget* W, bool Enabled) {
 
 void SetText(TWidget* W, const std::string& Text) {
   if (QWidget* w = outer(W); w && w->isWindow())
-    w->setWindowTitle(QString::fromStdString(AnsiToUtf8(Text)));
+    w->setWindowTitle(ToQString(Text));
   else if (W && W->Outer)
-    W->Outer->setWindowTitle(QString::fromStdString(AnsiToUtf8(Text)));
+    W->Outer->setWindowTitle(ToQString(Text));
 }
 
 void Invalidate(TWidget* W, Integer Left, Integer Top, Integer Width, Integer Height) {
@@ -807,7 +830,7 @@ Integer OverrideCursor() {
 }
 
 void SetToolTip(TWidget* W, const std::string& Text) {
-  if (QWidget* w = q(W)) w->setToolTip(QString::fromStdString(AnsiToUtf8(Text)));
+  if (QWidget* w = q(W)) w->setToolTip(ToQString(Text));
 }
 
 void PostedMessagesWaiting() {

@@ -79,12 +79,7 @@ TCanvasPaint::~TCanvasPaint() {
 
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// Sets up the painter for drawing in a pen mode; false when nothing is to be
-// drawn. Devices without raster operations (PDF, printers) draw the pen
-// colour for the modes that carry it, and multiply for masking.
-bool usePenMode(QPainter* p, TPenMode mode, QColor& colour) {
+bool UsePenMode(QPainter* p, TPenMode mode, QColor& colour) {
   using CM = QPainter::CompositionMode;
   const QPaintEngine* engine = p->paintEngine();
   const bool raster = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
@@ -153,6 +148,8 @@ bool usePenMode(QPainter* p, TPenMode mode, QColor& colour) {
   p->setCompositionMode(op);
   return true;
 }
+
+namespace {
 
 // The band of width W just inside Outer, as rectangles that do not overlap,
 // so that an inverting mode touches each pixel once.
@@ -240,7 +237,7 @@ void TCanvas::LineTo(int X, int Y) {
   TCanvasPaint p(this);
   if (!p) return;
   QColor colour = ToQColor(pen_->Color());
-  if (!usePenMode(p.get(), pen_->Mode(), colour)) return;
+  if (!UsePenMode(p.get(), pen_->Mode(), colour)) return;
   if (thinSolid(*pen_)) {
     thinLine(p.get(), from.X, from.Y, X, Y, QBrush(colour));
     return;
@@ -267,7 +264,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   if (!p) return;
   QColor penColour = ToQColor(pen_->Color());
   QBrush brush = ToQBrush(*brush_);
-  if (!usePenMode(p.get(), pen_->Mode(), penColour)) return;
+  if (!UsePenMode(p.get(), pen_->Mode(), penColour)) return;
   // The modes that replace the colour apply to the fill as well.
   if (pen_->Mode() == pmBlack || pen_->Mode() == pmWhite) brush.setColor(penColour);
   if (pen_->Mode() == pmNotCopy) {
@@ -305,7 +302,7 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   TCanvasPaint p(this);
   if (!p) return;
   QColor penColour = ToQColor(pen_->Color());
-  if (!usePenMode(p.get(), pen_->Mode(), penColour)) return;
+  if (!UsePenMode(p.get(), pen_->Mode(), penColour)) return;
   QPen pen = ToQPen(*pen_);
   pen.setColor(penColour);
   if (pen_->Width() <= 1) pen.setWidth(0);
@@ -325,7 +322,7 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
   TCanvasPaint p(this);
   if (!p) return;
   QColor penColour = ToQColor(pen_->Color());
-  if (!usePenMode(p.get(), pen_->Mode(), penColour)) return;
+  if (!UsePenMode(p.get(), pen_->Mode(), penColour)) return;
   QPen pen = ToQPen(*pen_);
   pen.setColor(penColour);
   if (pen_->Width() <= 1) pen.setWidth(0);
@@ -340,7 +337,7 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
   TCanvasPaint p(this);
   if (!p) return;
   QColor penColour = ToQColor(pen_->Color());
-  if (!usePenMode(p.get(), pen_->Mode(), penColour)) return;
+  if (!UsePenMode(p.get(), pen_->Mode(), penColour)) return;
   QPen pen = ToQPen(*pen_);
   pen.setColor(penColour);
   if (pen_->Width() <= 1) pen.setWidth(0);
@@ -374,7 +371,7 @@ void TCanvas::DrawFocusRect(const TRect& R) {
   const QPaintEngine* engine = p->paintEngine();
   if (!engine || !engine->hasFeature(QPaintEngine::RasterOpModes)) return;
   QColor white = Qt::white;
-  usePenMode(p.get(), pmXor, white);
+  UsePenMode(p.get(), pmXor, white);
   QBrush dots(white, Qt::Dense4Pattern);
   p->setBrushOrigin(0, 0);
   for (const QRect& r : frameBand(qRect(R.Left, R.Top, R.Right, R.Bottom), 1)) p->fillRect(r, dots);

@@ -81,11 +81,3 @@ QBrush ToQBrush(const TBrush& Brush) {
       Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
   return QBrush(ToQColor(Brush.Color()), styles[Brush.Style()]);
 }
-
-QString ToQString(std::string_view Ansi) {
-  return QString::fromStdString(AnsiToUtf8(Ansi));
-}
-
-std::string FromQString(const QString& Text) {
-  return Utf8ToAnsi(Text.toStdString());
-}

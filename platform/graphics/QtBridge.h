@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/graphics/Graphics.h"
+#include "platform/rtl/QtText.h"
 
 QColor ToQColor(TColor Color);
 TColor FromQColor(const QColor& Color);
@@ -20,10 +21,6 @@ QFont ToQFont(const TFont& Font);
 // Pen modes are raster operations: see QtCanvas.h.
 QPen ToQPen(const TPen& Pen);
 QBrush ToQBrush(const TBrush& Brush);
-
-// Windows-1252 text, as the layer's strings hold it, to Qt and back.
-QString ToQString(std::string_view Ansi);
-std::string FromQString(const QString& Text);
 
 // The font sized for the reference resolution of TextLayout.h, unhinted, so
 // that its advances scale linearly to every device.

@@ -35,6 +35,12 @@ class TCanvasPaint {
   QPainter* painter_ = nullptr;
 };
 
+// Sets up Painter for drawing in a pen mode, Colour being the pen's colour,
+// which the mode may change; false when nothing is to be drawn. Devices
+// without raster operations (PDF, printers) draw the pen colour for the modes
+// that carry it, and multiply for masking.
+bool UsePenMode(QPainter* Painter, TPenMode Mode, QColor& Colour);
+
 // The bitmap's pixels (a null image for an empty bitmap).
 const QImage& BitmapQImage(const TBitmap& Bitmap);
 // The bitmap as a glyph: ARGB with its transparent colour made clear.

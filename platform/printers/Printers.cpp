@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cups/cups.h>
+
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -60,12 +64,13 @@ struct TPrinter::Impl {
   std::unique_ptr<TReplaceFileStream> output;
   std::unique_ptr<QFile> file;
   std::unique_ptr<QPdfWriter> pdf;
-  std::unique_ptr<QPrinter> printer;
+  // A system printer's job: drawn into a private PDF that EndDoc hands to the
+  // queue, so that an aborted or failed job never reaches it.
+  std::unique_ptr<QTemporaryFile> spool;
+  std::string queue;
   QPainter painter;
 
-  QPagedPaintDevice* device() const {
-    return pdf ? static_cast<QPagedPaintDevice*>(pdf.get()) : printer.get();
-  }
+  QPagedPaintDevice* device() const { return pdf.get(); }
 
   std::unique_ptr<QPrinter> capsPrinter;
   std::string capsKey;
@@ -270,6 +275,46 @@ int TPrinter::PageHeight() {
   return DeviceCaps(VERTRES);
 }
 
+namespace {
+
+// The queue's name for a paper size.
+std::string mediaName(int code, int width, int length) {
+  switch (code) {
+    case DMPAPER_LETTER:
+      return "Letter";
+    case DMPAPER_LEGAL:
+      return "Legal";
+    case DMPAPER_A3:
+      return "A3";
+    case DMPAPER_A4:
+      return "A4";
+    case DMPAPER_A5:
+      return "A5";
+    default: {
+      char buf[48];
+      std::snprintf(buf, sizeof buf, "Custom.%gx%gmm", width / 10.0, length / 10.0);
+      return buf;
+    }
+  }
+}
+
+// Hands a finished document to a queue with the job's copies and paper; its
+// pages already lie in the job's orientation.
+void submit(QTemporaryFile& Document, const std::string& Queue, const std::string& Title,
+            int Copies, const std::string& Media) {
+  if (!Document.flush()) throw EPrinter(consts::SInvalidPrinter);
+  cups_option_t* options = nullptr;
+  int count = cupsAddOption("copies", std::to_string(Copies).c_str(), 0, &options);
+  count = cupsAddOption("collate", "true", count, &options);
+  count = cupsAddOption("media", Media.c_str(), count, &options);
+  int job = cupsPrintFile(Queue.c_str(), QFile::encodeName(Document.fileName()).constData(),
+                          ToQString(Title).toUtf8().constData(), count, options);
+  cupsFreeOptions(count, options);
+  if (job == 0) throw EPrinter(std::string(cupsLastErrorString()));
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // The job
 
@@ -304,14 +349,24 @@ void TPrinter::BeginDoc() {
     d.pdf->setPageLayout(QPageLayout(size, qtOrientation(orientation_), QMarginsF()));
     d.pdf->setTitle(ToQString(title_));
   } else {
-    d.printer = systemPrinter(e.Device, size, orientation_, resolution_);
-    d.printer->setCopyCount(copies_);
-    d.printer->setDocName(ToQString(title_));
+    // The page inside the margins that the printer reports.
+    QPageLayout layout = systemPrinter(e.Device, size, orientation_, resolution_)->pageLayout();
+    d.spool = std::make_unique<QTemporaryFile>(
+        QDir(ToQString(TempDirectory())).filePath(QStringLiteral("print-XXXXXX.pdf")));
+    if (!d.spool->open()) {
+      d.spool.reset();
+      throw EPrinter(consts::SInvalidPrinter);
+    }
+    d.queue = e.Device;
+    d.pdf = std::make_unique<QPdfWriter>(d.spool.get());
+    d.pdf->setResolution(resolution_);
+    d.pdf->setPageLayout(layout);
+    d.pdf->setTitle(ToQString(title_));
   }
   if (!d.painter.begin(d.device())) {
     std::string failed = target;
     d.pdf.reset();
-    d.printer.reset();
+    d.spool.reset();
     d.file.reset();
     d.output.reset();
     if (failed.empty()) throw EPrinter(consts::SInvalidPrinter);
@@ -344,14 +399,18 @@ void TPrinter::Abort() {
 // the printer is idle afterwards whatever fails.
 void TPrinter::finishJob(bool keep) {
   Impl& d = *d_;
-  if (d.printer && !keep) d.printer->abort();
   d.painter.end();
   BindCanvas(canvas_, static_cast<QPainter*>(nullptr), resolution_);
   printing_ = false;
   pageNumber_ = 0;
-  d.printer.reset();
   if (!d.pdf) return;
   d.pdf.reset();
+  if (d.spool) {
+    std::unique_ptr<QTemporaryFile> spool = std::move(d.spool);
+    if (keep)
+      submit(*spool, d.queue, title_, copies_, mediaName(paperSize_, paperWidth_, paperLength_));
+    return;
+  }
   bool written = d.file->flush() && d.file->error() == QFileDevice::NoError;
   d.file->close();
   written = written && d.file->error() == QFileDevice::NoError;

@@ -6,7 +6,9 @@
 // "name,driver,port") when its port is a path ending in ".pdf", and the
 // system's (CUPS) printers. A ".pdf" port prints into that file: the job is
 // written to a temporary file beside it and moved into place by EndDoc, so an
-// aborted or failed job leaves nothing half-written.
+// aborted or failed job leaves nothing half-written. A system printer's job
+// is drawn into a private PDF that EndDoc hands to its CUPS queue with the
+// copies (collated) and the paper: an aborted job never reaches the queue.
 //
 // Device pixels are at Resolution dots per inch. A PDF has no unprintable
 // margins, so its printable area (HORZRES by VERTRES) is the whole sheet:

@@ -1,6 +1,7 @@
 #include "platform/qrep/DBLogin.h"
 
 #include "platform/db/DBTables.h"
+#include "platform/rtl/Finally.h"
 
 const TClassInfo& TLoginDialog::StaticClass() {
   static const TClassInfo info{
@@ -27,21 +28,16 @@ TLoginDialog::TLoginDialog(TComponent* AOwner) : TForm(AOwner, TFormCreation::De
 bool LoginDialog(const std::string& DatabaseName, std::string& UserName, std::string& Password) {
   TLoginDialog* dialog = new TLoginDialog(Application);
   bool ok = false;
-  try {
-    dialog->DatabaseName->SetCaption(DatabaseName);
-    dialog->UserName->SetText(UserName);
-    // The user name is usually known: the cursor waits in the password.
-    dialog->SetActiveControl(UserName.empty() ? dialog->UserName : dialog->Password);
-    if (dialog->ShowModal() == mrOk) {
-      UserName = dialog->UserName->Text();
-      Password = dialog->Password->Text();
-      ok = true;
-    }
-  } catch (...) {
-    dialog->Free();
-    throw;
+  Finally Done([&] { dialog->Free(); });
+  dialog->DatabaseName->SetCaption(DatabaseName);
+  dialog->UserName->SetText(UserName);
+  // The user name is usually known: the cursor waits in the password.
+  dialog->SetActiveControl(UserName.empty() ? dialog->UserName : dialog->Password);
+  if (dialog->ShowModal() == mrOk) {
+    UserName = dialog->UserName->Text();
+    Password = dialog->Password->Text();
+    ok = true;
   }
-  dialog->Free();
   return ok;
 }
 

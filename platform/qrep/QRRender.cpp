@@ -78,21 +78,6 @@ QGlyphRun FontCache::run(std::string_view s) const {
   return r;
 }
 
-// Masking multiplies on devices without raster operations, as the canvas does.
-bool usePenMode(QPainter* p, TPenMode mode) {
-  if (mode == pmNop) return false;
-  if (mode == pmMask) {
-    const QPaintEngine* e = p->paintEngine();
-    if (e && e->hasFeature(QPaintEngine::RasterOpModes))
-      p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    else if (e && e->hasFeature(QPaintEngine::BlendModes))
-      p->setCompositionMode(QPainter::CompositionMode_Multiply);
-  } else {
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  }
-  return true;
-}
-
 QPen qPen(const TQRPenStyle& s) {
   static constexpr Qt::PenStyle styles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                             Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
@@ -181,11 +166,15 @@ void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double Pixe
         }
         if (it.Index >= 0) {
           const TQRPenStyle& ps = Pages.Pens(it.Index);
-          if (usePenMode(p, ps.Mode)) {
+          p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+          QPen pen = qPen(ps);
+          QColor colour = pen.color();
+          if (UsePenMode(p, ps.Mode, colour)) {
+            pen.setColor(colour);
             // The outline lies inside the box.
             double half = ps.Width / 2.0;
             QRectF in = r.adjusted(half, half, -half, -half);
-            p->setPen(qPen(ps));
+            p->setPen(pen);
             p->setBrush(Qt::NoBrush);
             if (it.Kind == TQRItemKind::Rectangle)
               p->drawRect(in);
@@ -200,8 +189,12 @@ void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double Pixe
         currentFont = -1;
         const TQRPenStyle& ps = Pages.Pens(it.Index);
         p->save();
-        if (usePenMode(p, ps.Mode)) {
-          p->setPen(qPen(ps));
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        QPen pen = qPen(ps);
+        QColor colour = pen.color();
+        if (UsePenMode(p, ps.Mode, colour)) {
+          pen.setColor(colour);
+          p->setPen(pen);
           p->drawLine(QLineF(it.X, it.Y, it.X + it.Width, it.Y + it.Height));
         }
         p->restore();

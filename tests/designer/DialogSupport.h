@@ -2,6 +2,7 @@
 // For the dialog tests: report objects on a host form, the bytes their
 // component writes, and a dialog answered as a user fills it in.
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,15 @@
 #include "platform/classes/Streaming.h"
 #include "platform/forms/Responder.h"
 #include "tests/designer/DesignerFixture.h"
+
+// What a report object's component stream holds, as text.
+inline std::string ComponentText(TComponent* Object) {
+  TMemoryStream binary, text;
+  WriteComponentStream(&binary, Object);
+  binary.SetPosition(0);
+  ComponentStreamToText(&binary, &text);
+  return std::string(reinterpret_cast<const char*>(text.Memory()), size_t(text.Size()));
+}
 
 class DialogTest : public DesignerTest {
  protected:
@@ -27,15 +37,47 @@ class DialogTest : public DesignerTest {
     o->SetBounds(Left, Top, Width, Height);
     return o;
   }
-  // What the object's component stream holds, as text.
-  static std::string Text(TComponent* Object) {
-    TMemoryStream binary, text;
-    WriteComponentStream(&binary, Object);
-    binary.SetPosition(0);
-    ComponentStreamToText(&binary, &text);
-    return std::string(reinterpret_cast<const char*>(text.Memory()), size_t(text.Size()));
-  }
+  static std::string Text(TComponent* Object) { return ComponentText(Object); }
   TVartoReportForm* Host = nullptr;
+};
+
+// The same over the demo database (alias DEMO), with helpers that place the
+// report's data objects.
+class DemoDialogTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    std::string script = std::string(VARTO_SOURCE_DIR) + "/samples/make_demo.py";
+    ASSERT_EQ(std::system(("python3 " + script + " --windir " + WinDir + " >/dev/null").c_str()),
+              0);
+  }
+  TxVartoSource* Source(const char* Name, const char* DataSet) {
+    auto* s = Make<TxVartoSource>(0, 0, 28, 28);
+    s->VartoName = Name;
+    s->VartoDataSet = DataSet;
+    return s;
+  }
+  TxVartoQuery* QueryObject(const char* Name, const char* Sql, const char* Database = "DEMO") {
+    auto* q = Make<TxVartoQuery>(0, 0, 28, 28);
+    q->VartoName = Name;
+    q->VartoDatabaseName = Database;
+    q->VartoSQL->SetText(Sql);
+    return q;
+  }
+  TxVartoTable* TableObject(const char* Name, const char* TableName,
+                            const char* Database = "DEMO") {
+    auto* t = Make<TxVartoTable>(0, 0, 28, 28);
+    t->VartoName = Name;
+    t->VartoDatabaseName = Database;
+    t->VartoTableName = TableName;
+    return t;
+  }
+  TxVartoDataBase* DatabaseObject(const char* Name, const char* Alias) {
+    auto* d = Make<TxVartoDataBase>(0, 0, 28, 28);
+    d->VartoName = Name;
+    d->VartoDatabaseName = Alias;
+    return d;
+  }
 };
 
 // Answers the next modal form: Fill gets it as its class.

@@ -11,6 +11,7 @@
 #include "engine/Varto_rf.h"
 #include "platform/forms/Outline.h"
 #include "platform/forms/WidgetSet.h"
+#include "platform/printers/Printers.h"
 
 namespace {
 
@@ -456,6 +457,92 @@ TEST_F(Selecting, ScrollingEmptiesTheSelectionAndLaysTheBandsOutAtTheScrolledPla
   Window->BringToFront();
   Window->SetFocus();
   EXPECT_TRUE(static_cast<bool>(Application->OnIdle));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Selecting, AReleaseOnTheSelectionPutsTheBandBarsBackAtTheScrolledPlace) {
+  Window->HorzScrollBar()->SetPosition(40);
+  bool Done = false;
+  Window->WatchScroll(Window, Done);
+  Band->SetHeight(30);
+  Click(Integer(LabelA->Left() + 5), Integer(LabelA->Top() + 5));
+  EXPECT_GE(Sent(WM_BANDSRESET), 1);
+  EXPECT_EQ(Band->Left(), -40);
+  EXPECT_EQ(Band->Height(), 15);
+}
+
+TEST_F(Selecting, AClosedWindowWaitingToBeFreedIsLeftOutOfTheFramesCommands) {
+  Window->Modified = false;
+  Window->Close();  // freed later; its frame, list and page object are gone now
+  ASSERT_EQ(Window->StretchHandle, nullptr);
+  Frame->Mnu_GridClick(Frame->Mnu_Grid);
+  Frame->btnspd_Lock->SetDown(true);
+  Frame->btnspd_LockClick(Frame->btnspd_Lock);
+  Frame->btnspd_Lock->SetDown(false);
+  Frame->btnspd_LockClick(Frame->btnspd_Lock);
+  Frame->btnspd_LabelClick(Frame->btnspd_Label);  // clears every selection
+  SendMessage(Frame->Handle(), WM_BANDSRESET, 0, 0);
+  Application->ProcessMessages();
+  EXPECT_EQ(Frame->MDIChildCount(), 0);
+}
+
+// What the window shows at a point, painted as the user sees it.
+QColor Pixel(Tfrm_Report* W, int X, int Y) {
+  return widgetset::QtWidget(W)->grab().toImage().pixelColor(X, Y);
+}
+
+TEST_F(Selecting, LabelsDrawTheirBorderAroundThemAndTheirTintOverThem) {
+  auto* L = static_cast<TVartoLabel*>(LabelA);
+  L->SetAutoSize(false);
+  L->SetBounds(40, 60, 80, 20);
+  L->SetColor(TColor(0x00FFFF));  // yellow
+  L->VartoBorder = true;
+  L->VartoColBorder = 0xFF0000;  // blue
+  L->Vartothick = 1;
+  L->Invalidate();
+  EXPECT_EQ(Pixel(Window, 120, 70), QColor(Qt::blue));  // the right edge, outside the label
+  EXPECT_EQ(Pixel(Window, 80, 80), QColor(Qt::blue));   // the bottom edge
+  EXPECT_EQ(Pixel(Window, 110, 65), QColor(Qt::yellow));
+  L->VartoBorder = false;
+  L->SetVartoTransparent(true);
+  L->Invalidate();
+  EXPECT_EQ(Pixel(Window, 120, 70), QColor(Qt::white));   // no border left behind
+  EXPECT_EQ(Pixel(Window, 110, 65), QColor(Qt::yellow));  // white masked by yellow
+  L->SetColor(clWhite);
+  L->Invalidate();
+  EXPECT_EQ(Pixel(Window, 110, 65), QColor(Qt::white));  // a white label shows no tint
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Surface, PageEdgesFollowThePrintersPrintableArea) {
+  // A PDF printer of 8 by 11 inches at 300 dots per inch: 2400 by 3300 pixels.
+  WriteFile(WinDir + "/win.ini", "[windows]\ndevice=PDF,pdf," + Root + "/out.pdf\n");
+  TPrinter* P = Printer();
+  P->Refresh();
+  P->SetResolution(300);
+  P->SetPaperSize(DMPAPER_USER);
+  P->SetPaperWidth(2032);
+  P->SetPaperLength(2794);
+  Integer W = 0, H = 0;
+  Tfrm_Report::PageEdges(W, H);
+  EXPECT_EQ(W, 768);
+  EXPECT_EQ(H, 1056);
+  // Drawn grey, less the scroll positions.
+  Window->SetBounds(0, 0, 900, 700);
+  Window->HorzScrollBar()->SetPosition(100);
+  Window->VertScrollBar()->SetPosition(500);
+  Application->ProcessMessages();
+  EXPECT_EQ(Pixel(Window, 668, 300), QColor(128, 128, 128));
+  EXPECT_EQ(Pixel(Window, 300, 556), QColor(128, 128, 128));
+  EXPECT_EQ(Pixel(Window, 300, 300), QColor(Qt::white));
+  WriteFile(WinDir + "/win.ini", "");
+  P->Refresh();
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "designer/F_field.h"
 #include "tests/designer/DialogSupport.h"
 
@@ -95,37 +93,12 @@ TEST_F(DialogTest, AResetBandThatIsNoBandNumberIsRefused) {
   EXPECT_EQ(field->VartoReset, 10);
 }
 
-// The field lists over the demo database.
-class FieldListTest : public DialogTest {
+class FieldListTest : public DemoDialogTest {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
-    std::string script = std::string(VARTO_SOURCE_DIR) + "/samples/make_demo.py";
-    ASSERT_EQ(std::system(("python3 " + script + " --windir " + WinDir + " >/dev/null").c_str()),
-              0);
+    DemoDialogTest::SetUp();
     Table = new TTable(Host);
     Query = new TQuery(Host);
-  }
-  TxVartoSource* Source(const char* Name, const char* DataSet) {
-    auto* s = Make<TxVartoSource>(0, 0, 28, 28);
-    s->VartoName = Name;
-    s->VartoDataSet = DataSet;
-    return s;
-  }
-  TxVartoQuery* QueryObject(const char* Name, const char* Sql, const char* Database = "DEMO") {
-    auto* q = Make<TxVartoQuery>(0, 0, 28, 28);
-    q->VartoName = Name;
-    q->VartoDatabaseName = Database;
-    q->VartoSQL->SetText(Sql);
-    return q;
-  }
-  TxVartoTable* TableObject(const char* Name, const char* TableName,
-                            const char* Database = "DEMO") {
-    auto* t = Make<TxVartoTable>(0, 0, 28, 28);
-    t->VartoName = Name;
-    t->VartoDatabaseName = Database;
-    t->VartoTableName = TableName;
-    return t;
   }
   std::string fill(const std::string& SourceName, bool WithCalc = true) {
     FillFieldList(SourceName, Host->ObjectList, &Items, Table, Query, WithCalc);

@@ -51,21 +51,17 @@ class VartoRunTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(Dir); }
 
-  // Runs the program without a display in a Windows directory of its own.
-  Outcome Run(const std::string& Args) {
-    const std::string Cmd = "cd '" + Dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                            "QT_QPA_PLATFORM=offscreen VARTO_WINDIR='" + Dir.string() + "' '" +
-                            Program.string() + "' " + Args + " 2>&1 >/dev/null";
+  // Runs the program in a Windows directory of its own, by default without a
+  // display; what it writes to standard error is kept whole.
+  Outcome Run(const std::string& Args,
+              const std::string& Display = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM") {
+    const std::string Cmd = "cd '" + Dir.string() + "' && env " + Display + " VARTO_WINDIR='" +
+                            Dir.string() + "' '" + Program.string() + "' " + Args +
+                            " 2>&1 >/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> P(popen(Cmd.c_str(), "r"), pclose);
     Outcome O{-1, {}};
     std::array<char, 512> Buf;
-    while (fgets(Buf.data(), int(Buf.size()), P.get())) {
-      const std::string Line = Buf.data();
-      // The toolkit's own notes about the missing display are not the program's.
-      if (Line.rfind("QStandardPaths:", 0) != 0 &&
-          Line.find("does not support") == std::string::npos)
-        O.Err += Line;
-    }
+    while (fgets(Buf.data(), int(Buf.size()), P.get())) O.Err += Buf.data();
     const int Raw = pclose(P.release());
     O.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
     return O;
@@ -140,33 +136,71 @@ TEST_F(VartoRunTest, PrintsEachSampleIntoThePdfPort) {
 TEST_F(VartoRunTest, ExitStatusAndMessages) {
   std::ofstream(Dir / "short.rpt") << "\x09Qz_Rep";
   std::ofstream(Dir / "old.rpt") << "\x09QZ_REPORT";
+  fs::create_directory(Dir / "folder.rpt");
   struct Case {
     std::string Args;
     int Status;
-    std::string Err;
+    std::string Err;  // the whole of standard error
   };
   const std::string Missing = (Dir / "missing.rpt").string();
+  const std::string Customer = (Samples / "customer.rpt").string();
+  const std::string Orders = (Samples / "orders.rpt").string();
   const Case Cases[] = {
       {"'" + (Samples / "customers.rpt").string() + "'", 0, ""},  // the preview closes at once
       {"'" + Missing + "'", 2, "varto-run: " + Missing + ": not found (DOS error 2)\n"},
-      {"short.rpt", 1, "varto-run: Stream read error\n"},
-      {"old.rpt", 0, "varto-run: Warning: No or Old Beta Varto format file \n"},
-      {"", 0, ""},  // the open dialog counts as cancelled
-      {"--print --dialog '" + (Samples / "orders.rpt").string() + "'", 0, ""},
-      {"--range-start", 2, "varto-run: --range-start needs a value\n"},
+      {"folder.rpt", 2, "varto-run: folder.rpt: is a folder, not a report file\n"},
+      {"short.rpt", 1, "varto-run: short.rpt: Stream read error\n"},
+      {"old.rpt", 1, "varto-run: old.rpt: No or Old Beta Varto format file \n"},
+      {"", 3, "varto-run: no report file given, and without a display none can be chosen\n"},
+      {"--print --dialog '" + Orders + "'", 3,
+       "varto-run: " + Orders + ": the print dialog needs a display: leave out --dialog\n"},
+      {"--print '" + Customer + "'", 3,
+       "varto-run: " + Customer +
+           ": the report asks for Customer number: give it with --sql QUERY;VALUE, or for the "
+           "index range with --range-start and --range-end\n"},
+      {"--range-start", 2,
+       "varto-run: --range-start needs a value (varto-run --help explains the options)\n"},
+      {"--bogus x.rpt", 2,
+       "varto-run: unknown option --bogus (varto-run --help explains the options)\n"},
   };
   for (const Case& C : Cases) {
     const Outcome O = Run(C.Args);
     EXPECT_EQ(O.Status, C.Status) << C.Args;
-    EXPECT_EQ(O.Err.substr(0, C.Err.empty() ? std::string::npos : C.Err.size()), C.Err) << C.Args;
+    EXPECT_EQ(O.Err, C.Err) << C.Args;
   }
-  // A cancelled print dialog prints nothing.
+  // Nothing was printed by a run that ended without printing.
   EXPECT_FALSE(fs::exists(Dir / "out.pdf"));
 }
 
-TEST_F(VartoRunTest, HelpPrintsTheUsage) {
-  const std::string Out = Shell("'" + Program.string() + "' --help");
-  EXPECT_EQ(Out.rfind("usage: varto-run [--print] [--dialog] [--no-vcl-dialog]", 0), 0u);
+TEST_F(VartoRunTest, ASqlLineThatNamesNoQueryWarnsWithTheQueries) {
+  const std::string Customer = (Samples / "customer.rpt").string();
+  const Outcome O = Run("--print --sql 'Order;1001' --sql 'Orders;1001' '" + Customer + "'");
+  EXPECT_EQ(O.Err, "varto-run: " + Customer +
+                       ": warning: --sql 'Order;1001' names no query of the report; its "
+                       "queries: Orders\n");
+  EXPECT_EQ(O.Status, 0);
+  EXPECT_TRUE(fs::exists(Dir / "out.pdf"));
+}
+
+TEST_F(VartoRunTest, PrintingNeedsNoDisplay) {
+  // A display that is not there (a stale DISPLAY) does not stop a print.
+  const Outcome O = Run("--print '" + (Samples / "customers.rpt").string() + "'",
+                        "-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97");
+  EXPECT_EQ(O.Status, 0) << O.Err;
+  EXPECT_EQ(O.Err, "");
+  EXPECT_TRUE(fs::exists(Dir / "out.pdf"));
+}
+
+TEST_F(VartoRunTest, HelpExplainsTheOptionsAndThePrinter) {
+  for (const char* Flag : {"--help", "-h"}) {
+    const std::string Out = Shell("'" + Program.string() + "' " + Flag);
+    EXPECT_EQ(Out.rfind("usage: varto-run [--print] [--dialog] [--no-vcl-dialog]", 0), 0u);
+    for (const char* Text :
+         {"--range-start V", "--no-vcl-dialog   let the report's own setting", "$VARTO_WINDIR",
+          "~/.config/varto", "[windows]", "device=NAME,DRIVER,PORT", "\".pdf\"",
+          "varto-run --print --sql 'Orders;1001' customer.rpt", "Exit status: 0"})
+      EXPECT_NE(Out.find(Text), std::string::npos) << Flag << ": " << Text;
+  }
 }
 
 // The samples' bands come out on the page in the report's order.

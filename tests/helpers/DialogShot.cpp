@@ -11,8 +11,14 @@
 #include <string>
 
 #include "designer/F_band.h"
+#include "designer/F_data.h"
+#include "designer/F_detail.h"
 #include "designer/F_dim.h"
 #include "designer/F_field.h"
+#include "designer/F_param.h"
+#include "designer/F_query.h"
+#include "designer/F_source.h"
+#include "designer/F_tables.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WidgetSet.h"
 
@@ -27,6 +33,10 @@ int main(int argc, char** argv) {
   RegisterControlClasses();
   RegisterClass(TFrm_Dim::StaticClass());
   RegisterClass(TFrm_Band::StaticClass());
+  for (const TClassInfo* c : {&TFrm_Tables::StaticClass(), &TFrm_Source::StaticClass(),
+                              &TFrm_Query::StaticClass(), &TFrm_Detail::StaticClass(),
+                              &TFrm_DataBase::StaticClass(), &Tfrm_ControlReport::StaticClass()})
+    RegisterClass(*c);
   RegisterClass(TFrm_Field::StaticClass());
   RegisterClass(TFrm_Contenu::StaticClass());
   const TClassInfo* info = GetClass(name);

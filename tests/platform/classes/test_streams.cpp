@@ -2,7 +2,10 @@
 // replacing a file safely.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +14,7 @@
 #include <iterator>
 
 #include "platform/classes/Classes.h"
+#include "platform/classes/PendingFiles.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace {
@@ -251,6 +255,29 @@ TEST_F(FileStreamTest, ReplaceFreedWithoutCommitLeavesTheFileAndNoTrace) {
   }
   EXPECT_EQ(Bytes(Path("r.rpt")), "old content");
   EXPECT_EQ(Names(dir_), std::vector<std::string>{"r.rpt"});
+}
+
+TEST_F(FileStreamTest, ASignalDuringAReplaceLeavesTheFileAndNoTrace) {
+  Make(Path("r.rpt"), "old content");
+  for (int Signal : {SIGINT, SIGTERM}) {
+    const pid_t Child = fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+      DeletePendingFilesOnSignals();
+      TReplaceFileStream Done(Path("done.rpt"));  // moved into place: stays
+      Put(Done, "whole");
+      Done.Commit();
+      TReplaceFileStream f(Path("r.rpt"));
+      Put(f, "half");
+      ::raise(Signal);
+      _exit(0);  // not reached
+    }
+    int Status = 0;
+    ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+    EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == Signal) << Status;
+    EXPECT_EQ(Bytes(Path("r.rpt")), "old content");
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"done.rpt", "r.rpt"}));
+  }
 }
 
 TEST_F(FileStreamTest, ReplaceThatRunsOutOfSpaceLeavesTheOldFile) {
