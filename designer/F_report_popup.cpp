@@ -100,6 +100,7 @@ TStretchHandle* PopupFrame(Tfrm_Report* Window) {
 void Restack(Tfrm_Report* Window, bool ToFront) {
   TStretchHandle* Frame = PopupFrame(Window);
   if (!Frame) return;
+  Window->Modified = true;
   for (TControl* C : ControlsOf(Frame)) {
     if (ToFront)
       C->BringToFront();
@@ -113,6 +114,7 @@ void Restack(Tfrm_Report* Window, bool ToFront) {
 void AlignText(Tfrm_Report* Window, TAlignment Value) {
   TStretchHandle* Frame = PopupFrame(Window);
   if (!Frame) return;
+  Window->Modified = true;
   for (TControl* C : ControlsOf(Frame)) SetAlignment(C, Value);
   Window->StretchHandle->DetachNotify();
 }

@@ -279,6 +279,34 @@ TEST_F(Clipboard, AFailedCopyLeavesNoHalfMadeObject) {
   EXPECT_EQ(A->ComponentCount(), Components + 1);
 }
 
+// The same for Paste: a clone that no longer reads back ends the Paste.
+TEST_F(Clipboard, AFailedPasteLeavesTheObjectsPastedBeforeAndNoHalfMadeOne) {
+  Tfrm_Report* A = NewWindow();
+  Tfrm_Report* B = NewWindow();
+  auto* First = Place<TxVartoLabel>(A, otLabel, 40, 60);
+  TVartoBand* Bar = Band(A, 1, 0);
+  auto* Last = Place<TxVartoLabel>(A, otLabel, 40, 100);
+  Select(A, {First, Bar, Last});
+  Copy(A);
+  ASSERT_EQ(Frame->ObjectClipboard->Count(), 4);
+  auto* Clone = static_cast<TVartoBand*>(Frame->ObjectClipboard->Items(2));
+  auto* Inner = new TLabel(Clone);  // written with the band, refused on reading
+  Inner->SetParent(Clone);
+  B->BringToFront();
+  const int Components = B->ComponentCount();
+  try {
+    Frame->Mnu_PasteClick(Frame->Mnu_Paste);
+    ADD_FAILURE() << "pasted";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), "Invalid stream format");
+  }
+  const std::vector<TControl*> Pasted = Objects(B);
+  ASSERT_EQ(Pasted.size(), 1u);
+  EXPECT_EQ(Selected(B), Pasted);
+  EXPECT_EQ(Pasted[0]->Parent(), B);
+  EXPECT_EQ(B->ComponentCount(), Components + 1);
+}
+
 TEST_F(Clipboard, CopyOfNothingPastesNothingButMarksTheTarget) {
   Tfrm_Report* A = NewWindow();
   Tfrm_Report* B = NewWindow();

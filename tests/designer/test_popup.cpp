@@ -383,7 +383,22 @@ TEST_F(Popup, CancelChangesNothingAndEmptiesTheSelection) {
   }
 }
 
-// The commands mark the window on OK themselves, whoever calls them.
+// The commands mark the window themselves, whoever calls them: those
+// without a dialog always, those with one on OK.
+TEST_F(Popup, CommandsWithoutADialogMarkTheWindowModified) {
+  TControl* Label = Place(otLabel, 40, 10);
+  using THandler = void (Tfrm_Report::*)(TObject*);
+  for (THandler Command :
+       {&Tfrm_Report::Mnu_FrontClick, &Tfrm_Report::Mnu_BackClick, &Tfrm_Report::Mnu_LeftClick,
+        &Tfrm_Report::Mnu_CenterClick, &Tfrm_Report::Mnu_RightClick}) {
+    Select({Label});
+    W->Mnu_local->SetPopupComponent(W->StretchHandle);
+    W->Modified = false;
+    (W->*Command)(nullptr);
+    EXPECT_TRUE(W->Modified);
+  }
+}
+
 TEST_F(Popup, OkMarksTheWindowModifiedAndCancelDoesNot) {
   TControl* Label = Place(otLabel, 40, 10);
   TControl* Other = Place(otLabel, 10, 50);
