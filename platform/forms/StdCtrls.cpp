@@ -6,17 +6,16 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
-#include <QTextOption>
 #include <algorithm>
 
 #include "platform/classes/Streaming.h"
 #include "platform/forms/WidgetSet.h"
 #include "platform/forms/WidgetSetApi.h"
+#include "platform/forms/WidgetSetStdCtrls.h"
 #include "platform/graphics/QtBridge.h"
 #include "platform/graphics/QtCanvas.h"
 #include "platform/graphics/TextLayout.h"
@@ -61,17 +60,6 @@ void (*CloseParentForm)(TWinControl* Top) = nullptr;
 
 namespace {
 
-// Runs a handler of a native window's signal only while the window still
-// belongs to the control: a window being destroyed tells nobody. A failure
-// stops at this boundary and is shown by the application, since it cannot
-// pass through the toolkit's signal dispatch.
-template <class W, class F>
-auto guarded(const W* widget, TWinControl* control, F f) {
-  return [widget, control, f](auto&&... args) {
-    if (widgetset::ControlOf(widget) == control) GuardedCall(control, [&] { f(args...); });
-  };
-}
-
 template <class W>
 W* native(const TWinControl* c) {
   return qobject_cast<W*>(widgetset::QtWidget(c));
@@ -83,33 +71,8 @@ T* nativeOf(const TWinControl* c, TWidget* W) {
   return qobject_cast<T*>(W ? W->Q.data() : widgetset::QtWidget(c));
 }
 
-// The line edit of an edit control: its window, or the one inside it.
-QLineEdit* editOf(const TWinControl* c, TWidget* W = nullptr) {
-  QWidget* w = W ? W->Q.data() : widgetset::QtWidget(c);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
-  return w ? w->findChild<QLineEdit*>() : nullptr;
-}
-
 QString qtext(const std::string& s) {
   return ToQString(s);
-}
-
-Qt::Alignment qtAlignment(TAlignment a) {
-  switch (a) {
-    case taRightJustify:
-      return Qt::AlignRight;
-    case taCenter:
-      return Qt::AlignHCenter;
-    default:
-      return Qt::AlignLeft;
-  }
-}
-
-// Lines joined as a native multi-line edit holds them.
-QString linesToQt(const TStrings* lines) {
-  QStringList l;
-  for (int i = 0; i < lines->Count(); ++i) l << ToQString(lines->Get(i));
-  return l.join('\n');
 }
 
 }  // namespace
@@ -425,7 +388,7 @@ void TCustomEdit::SetReadOnly(bool v) {
 }
 
 void TCustomEdit::SelectAll() {
-  if (auto* e = editOf(this)) e->selectAll();
+  widgetset::SelectAllEditText(this);
 }
 
 void TCustomEdit::Change() {
@@ -433,7 +396,7 @@ void TCustomEdit::Change() {
 }
 
 void TCustomEdit::ShowText(TWidget* W) {
-  if (auto* e = editOf(this, W); e && e->text() != qtext(Text())) e->setText(qtext(Text()));
+  widgetset::ShowEditText(this, W, Text());
 }
 
 void TCustomEdit::CMTextChanged(TMessage&) {
@@ -447,23 +410,15 @@ void TCustomEdit::CMEnter(TMessage& Message) {
 }
 
 void TCustomEdit::UpdateEdit(TWidget* W) {
-  auto* e = editOf(this, W);
-  if (!e) return;
-  e->setFrame(borderStyle_ == bsSingle);
-  e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-  e->setEchoMode(passwordChar_ ? QLineEdit::Password : QLineEdit::Normal);
-  e->setReadOnly(readOnly_);
+  widgetset::SetEditOptions(this, W, borderStyle_ == bsSingle, maxLength_, passwordChar_ != 0,
+                            readOnly_);
 }
 
 TWidget* TCustomEdit::CreateWidget() {
-  widgetset::EnsureApplication();
-  auto* e = new QLineEdit;
-  e->setText(qtext(Text()));
-  TWidget* w = widgetset::Adopt(this, e);
+  TWidget* w =
+      widgetset::CreateEdit(this, Text(), [this](const std::string& Typed) { SetCaption(Typed); });
   ApplyFontAndColor(this, w);
   UpdateEdit(w);
-  QObject::connect(e, &QLineEdit::textEdited, e,
-                   guarded(e, this, [this](const QString& s) { SetCaption(FromQString(s)); }));
   return w;
 }
 
@@ -585,51 +540,27 @@ void TMemo::Change() {
 void TMemo::linesChanged() {
   // Lines taken from the window tell once, when all are in.
   if (fromWidget_) return;
-  if (auto* e = native<QPlainTextEdit>(this)) {
-    QString t = linesToQt(lines_);
-    if (e->toPlainText() != t) {
-      fromWidget_ = true;  // the window's own report of this edit is not the user's
-      e->setPlainText(t);
-      fromWidget_ = false;
-    }
-  }
+  fromWidget_ = true;  // the window's own report of this change is not the user's
+  widgetset::ShowMemoLines(this, lines_);
+  fromWidget_ = false;
   Change();
 }
 
 void TMemo::updateWidget(TWidget* W) {
-  auto* e = nativeOf<QPlainTextEdit>(this, W);
-  if (!e) return;
-  e->setReadOnly(readOnly_);
-  e->setLineWrapMode(wordWrap_ ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-  bool h = scrollBars_ == ssHorizontal || scrollBars_ == ssBoth;
-  bool v = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
-  e->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  if (borderStyle_ == bsNone) {
-    e->setFrameShape(QFrame::NoFrame);
-  } else {
-    e->setFrameShape(Ctl3D() ? QFrame::StyledPanel : QFrame::Box);
-    e->setFrameShadow(Ctl3D() ? QFrame::Sunken : QFrame::Plain);
-  }
-  QTextOption opt = e->document()->defaultTextOption();
-  opt.setAlignment(qtAlignment(alignment_));
-  e->document()->setDefaultTextOption(opt);
+  widgetset::SetMemoOptions(this, W,
+                            {alignment_, borderStyle_, Ctl3D(), readOnly_, wordWrap_, scrollBars_});
 }
 
 TWidget* TMemo::CreateWidget() {
-  widgetset::EnsureApplication();
-  auto* e = new QPlainTextEdit;
-  e->setPlainText(linesToQt(lines_));
-  TWidget* w = widgetset::Adopt(this, e);
+  TWidget* w = widgetset::CreateMemo(this, lines_, [this](const std::string& Text) {
+    if (fromWidget_) return;
+    fromWidget_ = true;
+    lines_->SetText(Text);
+    fromWidget_ = false;
+    Change();
+  });
   ApplyFontAndColor(this, w);
   updateWidget(w);
-  QObject::connect(e, &QPlainTextEdit::textChanged, e, guarded(e, this, [this, e] {
-                     if (fromWidget_) return;
-                     fromWidget_ = true;
-                     lines_->SetText(FromQString(e->toPlainText()));
-                     fromWidget_ = false;
-                     Change();
-                   }));
   return w;
 }
 
@@ -741,7 +672,8 @@ TWidget* TButton::CreateWidget() {
   b->setAutoDefault(false);
   TWidget* w = widgetset::Adopt(this, b);
   ApplyFontAndColor(this, w);
-  QObject::connect(b, &QPushButton::clicked, b, guarded(b, this, [this](bool) { Click(); }));
+  QObject::connect(b, &QPushButton::clicked, b,
+                   widgetset::Guarded(b, this, [this](bool) { Click(); }));
   return w;
 }
 
@@ -1174,7 +1106,7 @@ TWidget* TListBox::CreateWidget() {
   TWidget* w = widgetset::Adopt(this, l);
   ApplyFontAndColor(this, w);
   updateWidget(w);
-  QObject::connect(l, &QListWidget::itemSelectionChanged, l, guarded(l, this, [this, l] {
+  QObject::connect(l, &QListWidget::itemSelectionChanged, l, widgetset::Guarded(l, this, [this, l] {
                      for (int i = 0; i < l->count(); ++i)
                        selected_[size_t(i)] = l->item(i)->isSelected();
                      itemIndex_ = Integer(l->currentRow());
@@ -1508,9 +1440,10 @@ TWidget* TComboBox::CreateWidget() {
   ApplyFontAndColor(this, w);
   updateWidget(w);
   QObject::connect(c, &QComboBox::activated, c,
-                   guarded(c, this, [this](int i) { ItemChosen(Integer(i)); }));
+                   widgetset::Guarded(c, this, [this](int i) { ItemChosen(Integer(i)); }));
   if (c->lineEdit())
-    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c,
-                     guarded(c, this, [this](const QString& s) { TextEdited(FromQString(s)); }));
+    QObject::connect(
+        c->lineEdit(), &QLineEdit::textEdited, c,
+        widgetset::Guarded(c, this, [this](const QString& s) { TextEdited(FromQString(s)); }));
   return w;
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/forms/Controls.h"
+
 class QMdiArea;
 class QMenu;
 class QMenuBar;
@@ -48,4 +50,14 @@ QMenuBar* MenuBar(TMainMenu* Menu);
 // the menu has been shown or its bar made.
 QMenu* ItemMenu(const TMenuItem* Item);
 QMenu* PopupMenuOf(const TPopupMenu* Menu);
+// Runs a handler of a native window's signal only while the window still
+// belongs to the control: a window being destroyed tells nobody. A failure
+// stops at this boundary and is shown by the application, since it cannot
+// pass through the toolkit's signal dispatch.
+template <class W, class F>
+auto Guarded(const W* Widget, TWinControl* Control, F Handler) {
+  return [Widget, Control, Handler](auto&&... Args) {
+    if (ControlOf(Widget) == Control) GuardedCall(Control, [&] { Handler(Args...); });
+  };
+}
 }  // namespace widgetset

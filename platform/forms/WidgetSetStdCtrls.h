@@ -1,0 +1,39 @@
+#pragma once
+// What the standard controls ask of the toolkit: per control family, make
+// its native window and show the model's state there. Implemented over Qt in
+// WidgetSetStdCtrls.cpp. W is a window just made for the control, none the
+// control's own; without a native window each call does nothing.
+
+#include <functional>
+#include <string>
+
+#include "platform/forms/StdCtrls.h"
+
+struct TWidget;
+
+namespace widgetset {
+
+// The text a user typed, in the control's own terms.
+using TTextEdited = std::function<void(const std::string& Text)>;
+
+// Edits: a native one-line edit (or one inside the control's window).
+TWidget* CreateEdit(TWinControl* Control, const std::string& Text, TTextEdited Edited);
+void ShowEditText(const TWinControl* Control, TWidget* W, const std::string& Text);
+void SetEditOptions(const TWinControl* Control, TWidget* W, bool Framed, Integer MaxLength,
+                    bool Password, bool ReadOnly);
+void SelectAllEditText(const TWinControl* Control);
+
+// Memos: a native multi-line edit holding the lines joined by line breaks.
+struct TMemoOptions {
+  TAlignment Alignment;
+  TBorderStyle BorderStyle;
+  bool Ctl3D, ReadOnly, WordWrap;
+  TScrollStyle ScrollBars;
+};
+TWidget* CreateMemo(TWinControl* Control, const TStrings* Lines, TTextEdited Edited);
+// The window reports lines put there through Edited too: the model tells its
+// own from the user's.
+void ShowMemoLines(const TWinControl* Control, const TStrings* Lines);
+void SetMemoOptions(const TWinControl* Control, TWidget* W, const TMemoOptions& Options);
+
+}  // namespace widgetset
