@@ -458,8 +458,7 @@ class FormChrome : public QObject {
 class SubWindowFilter : public QObject {
  public:
   bool eventFilter(QObject* obj, QEvent* e) override {
-    // A sub-window being destroyed is no QMdiSubWindow any more, yet still
-    // sends events: the checked cast finds none.
+    // A sub-window being destroyed is a sub-window no longer.
     auto* sub = qobject_cast<QMdiSubWindow*>(obj);
     if (!sub) return false;
     TWinControl* c = widgetset::ControlOf(sub->widget());
