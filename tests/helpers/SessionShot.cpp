@@ -31,6 +31,7 @@
 #include "platform/forms/WidgetSet.h"
 #include "platform/qrep/QRPrev.h"
 #include "platform/system/System.h"
+#include "tests/helpers/StartDesigner.h"
 
 namespace {
 
@@ -199,17 +200,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   OutDir = argv[1];
-  InstallSystemServices();
-  InitDialogs();
-  Application->Initialize();
-  Application->SetTitle("Varto");
-  LoadApplicationIcon();
-  Application->CreateForm(Frm_Mdi);
-  Application->MainForm()->Show();
-  // Under Xvfb no window manager maximises the frame.
-  Frm_Mdi->SetWindowState(wsNormal);
-  Frm_Mdi->SetBounds(0, 0, Screen->Width(), Screen->Height());
-  Application->ProcessMessages();
+  StartDesigner();
   try {
     RunSession();
   } catch (const Exception& E) {
