@@ -341,6 +341,8 @@ class TextToBinary {
       name += '.';
       name += symbol();
     }
+    // The binary form keeps a name in a short string.
+    if (name.size() > MaxShortString) p_.error(consts::SPropertyNameTooLong);
     w_.WriteStr(name);
     if (!p_.isChar('=')) p_.error(FmtMsg(consts::SCharExpected, "="));
     p_.next();

@@ -458,7 +458,9 @@ class FormChrome : public QObject {
 class SubWindowFilter : public QObject {
  public:
   bool eventFilter(QObject* obj, QEvent* e) override {
-    auto* sub = static_cast<QMdiSubWindow*>(obj);
+    // A sub-window being destroyed is a sub-window no longer.
+    auto* sub = qobject_cast<QMdiSubWindow*>(obj);
+    if (!sub) return false;
     TWinControl* c = widgetset::ControlOf(sub->widget());
     if (!c) return false;
     switch (e->type()) {

@@ -46,6 +46,7 @@ inline constexpr const char* SSymbolExpected = "%s expected";
 inline constexpr const char* SInvalidString = "Invalid string constant";
 inline constexpr const char* SInvalidBinary = "Invalid binary value";
 inline constexpr const char* SLineTooLong = "Line too long";
+inline constexpr const char* SPropertyNameTooLong = "Property name too long";
 
 // Graphics and controls
 inline constexpr const char* SInvalidBitmap = "Bitmap image is not valid";

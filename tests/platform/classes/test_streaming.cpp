@@ -576,6 +576,9 @@ TEST(ComponentText, ParserAndConversionFailures) {
       {"object TItem\r\n  Top = 99999999999\r\nend", "'99999999999' is not a valid integer value"},
       {"object TItem\r\n  V = 1.2.3\r\nend", "'1.2.3' is not a valid floating point value"},
       {"object TItem\r\n  X = '" + std::string(5000, 'x') + "'\r\nend", "Line too long on line 2"},
+      // A name that a short string cannot hold would be cut, perhaps just after a dot.
+      {"object TItem\r\n  " + std::string(200, 'A') + "." + std::string(54, 'B') + ".C = 1\r\nend",
+       "Property name too long on line 2"},
   };
   for (const Case& c : cases) {
     try {
