@@ -108,15 +108,12 @@ class DialogEndToEnd : public DesignerTest {
     });
     return B;
   }
-  // A data field (or, with no source, a label) through the label and field dialog.
+  // A data field (or, with no source, a label) through the label and field
+  // dialog, then its width through the dimensions dialog.
   void Text(TSpeedButton* Tool, Integer Left, Integer Top, const std::string& Value,
             const std::string& Source = "", const std::string& Format = "", Integer Reset = 0,
             Integer Width = 90) {
     auto* Obj = Place<TControl>(Tool, Left, Top);
-    Edit<TFrm_Dim>(Obj, "Mnu_Dimension", [&](TFrm_Dim* d) {
-      d->Edt_Width->SetText(IntToStr(Width));
-      d->OKBtn->Click();
-    });
     Edit<TFrm_Field>(Obj, "Mnu_Object", [&](TFrm_Field* d) {
       if (!Source.empty()) {
         d->Cmb_source->SetText(Source);
@@ -127,6 +124,11 @@ class DialogEndToEnd : public DesignerTest {
       d->Edt_Format->SetText(Format);
       if (Reset) d->Cmb_ResetBand->SetText(IntToStr(Reset));
       d->BtnBit_Ok->Click();
+    });
+    // After the text: a label fits itself to a new caption.
+    Edit<TFrm_Dim>(Obj, "Mnu_Dimension", [&](TFrm_Dim* d) {
+      d->Edt_Width->SetText(IntToStr(Width));
+      d->OKBtn->Click();
     });
   }
   void Source(Integer Left, const std::string& Name, const std::string& DataSet) {

@@ -16,6 +16,7 @@
 #include "designer/F_report.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/system/System.h"
+#include "tests/helpers/StartDesigner.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -23,17 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1];
-  InstallSystemServices();
-  InitDialogs();
-  Application->Initialize();
-  Application->SetTitle("Varto");
-  LoadApplicationIcon();
-  Application->CreateForm(Frm_Mdi);
-  Application->MainForm()->Show();
-  // Under Xvfb no window manager maximises the frame; it gets the screen as a desktop would give
-  // it.
-  Frm_Mdi->SetWindowState(wsNormal);
-  Frm_Mdi->SetBounds(0, 0, Screen->Width(), Screen->Height());
+  StartDesigner();
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
   TForm* First = LastReportWindow;
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);

@@ -17,6 +17,7 @@
 #include "engine/Varto_rf.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/system/System.h"
+#include "tests/helpers/StartDesigner.h"
 
 namespace {
 
@@ -107,16 +108,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string Out = argv[1], Bitmap = argv[2];
-  InstallSystemServices();
-  InitDialogs();
-  Application->Initialize();
-  Application->SetTitle("Varto");
-  LoadApplicationIcon();
-  Application->CreateForm(Frm_Mdi);
-  Application->MainForm()->Show();
-  Frm_Mdi->SetWindowState(wsNormal);
-  Frm_Mdi->SetBounds(0, 0, 1280, 900);
-  Application->ProcessMessages();
+  StartDesigner();
   if (GridEnabled) Frm_Mdi->Mnu_GridClick(Frm_Mdi->Mnu_Grid);
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
   Tfrm_Report* One = LastReportWindow;
