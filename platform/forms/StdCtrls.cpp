@@ -1,13 +1,10 @@
 #include "platform/forms/StdCtrls.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -69,10 +66,6 @@ W* native(const TWinControl* c) {
 template <class T>
 T* nativeOf(const TWinControl* c, TWidget* W) {
   return qobject_cast<T*>(W ? W->Q.data() : widgetset::QtWidget(c));
-}
-
-QString qtext(const std::string& s) {
-  return ToQString(s);
 }
 
 }  // namespace
@@ -584,7 +577,7 @@ TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 void TButtonControl::CMTextChanged(TMessage&) {
-  if (auto* b = native<QAbstractButton>(this)) b->setText(qtext(Caption()));
+  widgetset::ShowButtonCaption(this, Caption());
 }
 
 namespace {
@@ -645,7 +638,7 @@ TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
 
 void TButton::SetDefault(bool v) {
   default_ = v;
-  if (auto* b = native<QPushButton>(this)) b->setDefault(v);
+  widgetset::SetPushButtonDefault(this, v);
 }
 
 void TButton::Click() {
@@ -666,44 +659,13 @@ void TButton::CMDialogKey(TMessage& Message) {
 }
 
 TWidget* TButton::CreateWidget() {
-  widgetset::EnsureApplication();
-  auto* b = new QPushButton(qtext(Caption()));
-  b->setDefault(default_);
-  b->setAutoDefault(false);
-  TWidget* w = widgetset::Adopt(this, b);
+  TWidget* w = widgetset::CreatePushButton(this, Caption(), default_, [this] { Click(); });
   ApplyFontAndColor(this, w);
-  QObject::connect(b, &QPushButton::clicked, b,
-                   widgetset::Guarded(b, this, [this](bool) { Click(); }));
   return w;
 }
 
 // ---------------------------------------------------------------------------
 // TCheckBox
-
-namespace {
-// A check box whose clicks ask the model for the next state.
-class NativeCheckBox : public QCheckBox {
- public:
-  explicit NativeCheckBox(TCheckBox* c) : control_(c) {}
-
- protected:
-  void nextCheckState() override {
-    if (widgetset::ControlOf(this) == control_) control_->Toggle();
-  }
-
- private:
-  TCheckBox* control_;
-};
-
-Qt::CheckState qtState(TCheckBoxState s) {
-  return s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
-}
-
-void placeCaption(QWidget* w, TAlignment a) {
-  // The box goes to the right of a caption that is left-justified.
-  w->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
-}
-}  // namespace
 
 const TClassInfo& TCheckBox::StaticClass() {
   using P = Props<TCheckBox>;
@@ -760,16 +722,13 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
 
 void TCheckBox::SetAlignment(TAlignment v) {
   alignment_ = v;
-  if (QWidget* w = widgetset::QtWidget(this)) placeCaption(w, v);
+  widgetset::SetCaptionSide(this, v);
 }
 
 void TCheckBox::SetState(TCheckBoxState v) {
   if (state_ == v) return;
   state_ = v;
-  if (auto* b = native<QCheckBox>(this)) {
-    b->setTristate(v == cbGrayed || allowGrayed_);
-    b->setCheckState(qtState(v));
-  }
+  widgetset::ShowCheckBoxState(this, v, allowGrayed_);
   Click();
 }
 
@@ -787,36 +746,13 @@ void TCheckBox::Toggle() {
 }
 
 TWidget* TCheckBox::CreateWidget() {
-  widgetset::EnsureApplication();
-  auto* b = new NativeCheckBox(this);
-  b->setText(qtext(Caption()));
-  b->setTristate(state_ == cbGrayed || allowGrayed_);
-  b->setCheckState(qtState(state_));
-  placeCaption(b, alignment_);
-  TWidget* w = widgetset::Adopt(this, b);
+  TWidget* w = widgetset::CreateCheckBox(this, Caption(), state_, allowGrayed_, alignment_);
   ApplyFontAndColor(this, w);
   return w;
 }
 
 // ---------------------------------------------------------------------------
 // TRadioButton
-
-namespace {
-class NativeRadioButton : public QRadioButton {
- public:
-  explicit NativeRadioButton(TRadioButton* c) : control_(c) { setAutoExclusive(false); }
-
- protected:
-  void nextCheckState() override {
-    if (widgetset::ControlOf(this) != control_) return;
-    control_->SetChecked(true);
-    setChecked(control_->Checked());
-  }
-
- private:
-  TRadioButton* control_;
-};
-}  // namespace
 
 const TClassInfo& TRadioButton::StaticClass() {
   using P = Props<TRadioButton>;
@@ -870,14 +806,14 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
 
 void TRadioButton::SetAlignment(TAlignment v) {
   alignment_ = v;
-  if (QWidget* w = widgetset::QtWidget(this)) placeCaption(w, v);
+  widgetset::SetCaptionSide(this, v);
 }
 
 void TRadioButton::SetChecked(bool v) {
   if (checked_ == v) return;
   checked_ = v;
   SetTabStop(v);
-  if (auto* b = native<QRadioButton>(this)) b->setChecked(v);
+  widgetset::ShowRadioButtonChecked(this, v);
   if (!v) return;
   // Only one radio button of a parent is checked.
   if (TWinControl* p = Parent())
@@ -888,12 +824,7 @@ void TRadioButton::SetChecked(bool v) {
 }
 
 TWidget* TRadioButton::CreateWidget() {
-  widgetset::EnsureApplication();
-  auto* b = new NativeRadioButton(this);
-  b->setText(qtext(Caption()));
-  b->setChecked(checked_);
-  placeCaption(b, alignment_);
-  TWidget* w = widgetset::Adopt(this, b);
+  TWidget* w = widgetset::CreateRadioButton(this, Caption(), checked_, alignment_);
   ApplyFontAndColor(this, w);
   return w;
 }

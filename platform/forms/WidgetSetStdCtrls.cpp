@@ -1,7 +1,10 @@
 #include "platform/forms/WidgetSetStdCtrls.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextOption>
 
 #include "platform/forms/WidgetSet.h"
@@ -39,6 +42,43 @@ Qt::Alignment QtAlignment(TAlignment Alignment) {
     default:
       return Qt::AlignLeft;
   }
+}
+
+// A check box whose clicks ask the model for the next state.
+class NativeCheckBox : public QCheckBox {
+ public:
+  explicit NativeCheckBox(TCheckBox* c) : control_(c) {}
+
+ protected:
+  void nextCheckState() override {
+    if (ControlOf(this) == control_) control_->Toggle();
+  }
+
+ private:
+  TCheckBox* control_;
+};
+
+class NativeRadioButton : public QRadioButton {
+ public:
+  explicit NativeRadioButton(TRadioButton* c) : control_(c) { setAutoExclusive(false); }
+
+ protected:
+  void nextCheckState() override {
+    if (ControlOf(this) != control_) return;
+    control_->SetChecked(true);
+    setChecked(control_->Checked());
+  }
+
+ private:
+  TRadioButton* control_;
+};
+
+Qt::CheckState qtState(TCheckBoxState s) {
+  return s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+void placeCaption(QWidget* w, TAlignment a) {
+  w->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 }  // namespace
@@ -112,6 +152,65 @@ void SetMemoOptions(const TWinControl* Control, TWidget* W, const TMemoOptions& 
   QTextOption opt = e->document()->defaultTextOption();
   opt.setAlignment(QtAlignment(Options.Alignment));
   e->document()->setDefaultTextOption(opt);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+void ShowButtonCaption(const TWinControl* Control, const std::string& Caption) {
+  if (auto* b = nativeOf<QAbstractButton>(Control, nullptr)) b->setText(ToQString(Caption));
+}
+
+TWidget* CreatePushButton(TWinControl* Control, const std::string& Caption, bool Default,
+                          std::function<void()> Clicked) {
+  EnsureApplication();
+  auto* b = new QPushButton(ToQString(Caption));
+  b->setDefault(Default);
+  b->setAutoDefault(false);
+  TWidget* w = Adopt(Control, b);
+  QObject::connect(b, &QPushButton::clicked, b,
+                   Guarded(b, Control, [Clicked](bool) { Clicked(); }));
+  return w;
+}
+
+void SetPushButtonDefault(const TWinControl* Control, bool Default) {
+  if (auto* b = nativeOf<QPushButton>(Control, nullptr)) b->setDefault(Default);
+}
+
+void SetCaptionSide(const TWinControl* Control, TAlignment Alignment) {
+  if (QWidget* w = QtWidget(Control)) placeCaption(w, Alignment);
+}
+
+TWidget* CreateCheckBox(TCheckBox* Control, const std::string& Caption, TCheckBoxState State,
+                        bool AllowGrayed, TAlignment Alignment) {
+  EnsureApplication();
+  auto* b = new NativeCheckBox(Control);
+  b->setText(ToQString(Caption));
+  b->setTristate(State == cbGrayed || AllowGrayed);
+  b->setCheckState(qtState(State));
+  placeCaption(b, Alignment);
+  return Adopt(Control, b);
+}
+
+void ShowCheckBoxState(const TWinControl* Control, TCheckBoxState State, bool AllowGrayed) {
+  if (auto* b = nativeOf<QCheckBox>(Control, nullptr)) {
+    b->setTristate(State == cbGrayed || AllowGrayed);
+    b->setCheckState(qtState(State));
+  }
+}
+
+TWidget* CreateRadioButton(TRadioButton* Control, const std::string& Caption, bool Checked,
+                           TAlignment Alignment) {
+  EnsureApplication();
+  auto* b = new NativeRadioButton(Control);
+  b->setText(ToQString(Caption));
+  b->setChecked(Checked);
+  placeCaption(b, Alignment);
+  return Adopt(Control, b);
+}
+
+void ShowRadioButtonChecked(const TWinControl* Control, bool Checked) {
+  if (auto* b = nativeOf<QRadioButton>(Control, nullptr)) b->setChecked(Checked);
 }
 
 }  // namespace widgetset

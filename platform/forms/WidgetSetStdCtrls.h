@@ -36,4 +36,20 @@ TWidget* CreateMemo(TWinControl* Control, const TStrings* Lines, TTextEdited Edi
 void ShowMemoLines(const TWinControl* Control, const TStrings* Lines);
 void SetMemoOptions(const TWinControl* Control, TWidget* W, const TMemoOptions& Options);
 
+// Buttons: push buttons, check boxes and radio buttons with native captions.
+void ShowButtonCaption(const TWinControl* Control, const std::string& Caption);
+TWidget* CreatePushButton(TWinControl* Control, const std::string& Caption, bool Default,
+                          std::function<void()> Clicked);
+void SetPushButtonDefault(const TWinControl* Control, bool Default);
+// The box goes to the right of a caption that is left-justified.
+void SetCaptionSide(const TWinControl* Control, TAlignment Alignment);
+// A click on a check box asks the model for the next state (Toggle).
+TWidget* CreateCheckBox(TCheckBox* Control, const std::string& Caption, TCheckBoxState State,
+                        bool AllowGrayed, TAlignment Alignment);
+void ShowCheckBoxState(const TWinControl* Control, TCheckBoxState State, bool AllowGrayed);
+// A click on a radio button checks it in the model, then shows the model's state.
+TWidget* CreateRadioButton(TRadioButton* Control, const std::string& Caption, bool Checked,
+                           TAlignment Alignment);
+void ShowRadioButtonChecked(const TWinControl* Control, bool Checked);
+
 }  // namespace widgetset
