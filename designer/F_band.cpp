@@ -5,6 +5,7 @@
 #include "designer/WholeNumbers.h"
 #include "engine/Varto_rp.h"
 #include "engine/Varto_un.h"
+#include "platform/rtl/Finally.h"
 
 const TClassInfo& TFrm_Band::StaticClass() {
   using C = TFrm_Band;
@@ -135,49 +136,44 @@ void TFrm_Band::OKBtnClick(TObject*) {
 
 bool EditBand(TVartoBand* Band, TList* ObjectList) {
   auto* d = new TFrm_Band(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    d->ObjectList = ObjectList;
-    d->CmbBand->Items()->Clear();
-    for (Integer Code = 0; Code <= 9; ++Code) d->CmbBand->Items()->Add(BandTypeName(Code));
-    d->CmbValue->SetText(Band->VartoDataField);
-    if (Band->VartoNumBand >= 0) d->CmbBand->SetItemIndex(Band->VartoNumBand);
-    d->Cmb_source->Items()->Clear();
-    d->Cmb_LinkBand->Items()->Clear();
-    AddObjectNames<TxVartoSource>(ObjectList, d->Cmb_source->Items());
-    AddBandNumbers(ObjectList, d->Cmb_LinkBand->Items());
-    d->Cmb_LinkBand->SetText(IntToStr(Band->VartoLinkBand));
-    d->Cmb_source->SetText(Band->VartoDataSourceName);
-    ShowColor(d->Cmb_Color, Band->VartoColor);
-    d->Chk_NewPage->SetChecked(Band->VartoNewPage);
-    d->Chk_enabled->SetChecked(Band->VartoEnabled);
-    d->Chk_Top->SetChecked(Band->VartoTop);
-    d->Chk_Bottom->SetChecked(Band->VartoBottom);
-    d->Chk_Right->SetChecked(Band->VartoRight);
-    d->Chk_Left->SetChecked(Band->VartoLeft);
-    d->Edt_Thick->SetText(IntToStr(Band->VartoThick));
-    d->Spin_Level->SetText(IntToStr(Band->VartoLevel));
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      Band->VartoLinkBand = Integer(d->LinkBand);
-      Band->VartoDataField = d->CmbValue->Text().substr(0, 255);
-      Band->VartoDataSourceName = d->Cmb_source->Text().substr(0, 255);
-      Band->VartoNumBand = d->CmbBand->ItemIndex();
-      Band->SetCaption(BandCaption(Band->VartoNumBand, Band->VartoOrdBand, Band->VartoDataField));
-      Band->VartoColor = ChosenColor(d->Cmb_Color, Band->VartoColor);
-      Band->VartoNewPage = d->Chk_NewPage->Checked();
-      Band->VartoEnabled = d->Chk_enabled->Checked();
-      Band->VartoTop = d->Chk_Top->Checked();
-      Band->VartoBottom = d->Chk_Bottom->Checked();
-      Band->VartoRight = d->Chk_Right->Checked();
-      Band->VartoLeft = d->Chk_Left->Checked();
-      Band->VartoThick = Integer(d->Thick);
-      Band->VartoLevel = Integer(d->Level);
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+  d->ObjectList = ObjectList;
+  d->CmbBand->Items()->Clear();
+  for (Integer Code = 0; Code <= 9; ++Code) d->CmbBand->Items()->Add(BandTypeName(Code));
+  d->CmbValue->SetText(Band->VartoDataField);
+  if (Band->VartoNumBand >= 0) d->CmbBand->SetItemIndex(Band->VartoNumBand);
+  d->Cmb_source->Items()->Clear();
+  d->Cmb_LinkBand->Items()->Clear();
+  AddObjectNames<TxVartoSource>(ObjectList, d->Cmb_source->Items());
+  AddBandNumbers(ObjectList, d->Cmb_LinkBand->Items());
+  d->Cmb_LinkBand->SetText(IntToStr(Band->VartoLinkBand));
+  d->Cmb_source->SetText(Band->VartoDataSourceName);
+  ShowColor(d->Cmb_Color, Band->VartoColor);
+  d->Chk_NewPage->SetChecked(Band->VartoNewPage);
+  d->Chk_enabled->SetChecked(Band->VartoEnabled);
+  d->Chk_Top->SetChecked(Band->VartoTop);
+  d->Chk_Bottom->SetChecked(Band->VartoBottom);
+  d->Chk_Right->SetChecked(Band->VartoRight);
+  d->Chk_Left->SetChecked(Band->VartoLeft);
+  d->Edt_Thick->SetText(IntToStr(Band->VartoThick));
+  d->Spin_Level->SetText(IntToStr(Band->VartoLevel));
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    Band->VartoLinkBand = Integer(d->LinkBand);
+    Band->VartoDataField = d->CmbValue->Text().substr(0, 255);
+    Band->VartoDataSourceName = d->Cmb_source->Text().substr(0, 255);
+    Band->VartoNumBand = d->CmbBand->ItemIndex();
+    Band->SetCaption(BandCaption(Band->VartoNumBand, Band->VartoOrdBand, Band->VartoDataField));
+    Band->VartoColor = ChosenColor(d->Cmb_Color, Band->VartoColor);
+    Band->VartoNewPage = d->Chk_NewPage->Checked();
+    Band->VartoEnabled = d->Chk_enabled->Checked();
+    Band->VartoTop = d->Chk_Top->Checked();
+    Band->VartoBottom = d->Chk_Bottom->Checked();
+    Band->VartoRight = d->Chk_Right->Checked();
+    Band->VartoLeft = d->Chk_Left->Checked();
+    Band->VartoThick = Integer(d->Thick);
+    Band->VartoLevel = Integer(d->Level);
   }
-  d->Free();
   return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "designer/FormParts.h"
 #include "platform/db/DBTables.h"
+#include "platform/rtl/Finally.h"
 
 TFrm_DataBase* Frm_DataBase = nullptr;
 
@@ -49,53 +50,47 @@ size_t passwordLine(const std::string& Line) {
 
 bool EditDatabase(TxVartoDataBase* Database) {
   auto* d = new TFrm_DataBase(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    d->edt_DataBaseName->SetText(Database->VartoName);
-    d->Cmb_DataBase->SetText(Database->VartoDatabaseName);
-    d->X_KeepConnection->SetChecked(Database->VartoKeepConnection);
-    d->X_LoginPrompt->SetChecked(Database->VartoLoginPrompt);
-    // A level that is none of the three checks no button, and stays unless one is picked.
-    Integer level = Database->VartoTransIsolation;
-    d->R_TransIsolation->SetItemIndex(level >= 0 && level <= 2 ? level : -1);
-    // Passwords show masked: what the dialog never shows cannot be read over a shoulder.
-    std::vector<std::string> passwords;
-    d->Mem_Params->Lines()->Clear();
-    for (int I = 0; Database->VartoParams && I < Database->VartoParams->Count(); ++I) {
-      std::string Line = Database->VartoParams->Get(I);
-      if (size_t eq = passwordLine(Line); eq != std::string::npos) {
-        passwords.push_back(Line.substr(eq + 1));
-        Line = Line.substr(0, eq + 1) + PasswordMask;
-      }
-      d->Mem_Params->Lines()->Add(Line);
+  d->edt_DataBaseName->SetText(Database->VartoName);
+  d->Cmb_DataBase->SetText(Database->VartoDatabaseName);
+  d->X_KeepConnection->SetChecked(Database->VartoKeepConnection);
+  d->X_LoginPrompt->SetChecked(Database->VartoLoginPrompt);
+  // A level that is none of the three checks no button, and stays unless one is picked.
+  Integer level = Database->VartoTransIsolation;
+  d->R_TransIsolation->SetItemIndex(level >= 0 && level <= 2 ? level : -1);
+  // Passwords show masked: what the dialog never shows cannot be read over a shoulder.
+  std::vector<std::string> passwords;
+  d->Mem_Params->Lines()->Clear();
+  for (int I = 0; Database->VartoParams && I < Database->VartoParams->Count(); ++I) {
+    std::string Line = Database->VartoParams->Get(I);
+    if (size_t eq = passwordLine(Line); eq != std::string::npos) {
+      passwords.push_back(Line.substr(eq + 1));
+      Line = Line.substr(0, eq + 1) + PasswordMask;
     }
-    TStringList Aliases;
-    Session()->GetAliasNames(&Aliases);
-    d->Cmb_DataBase->Items()->Assign(&Aliases);
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      Database->VartoName = d->edt_DataBaseName->Text().substr(0, 255);
-      Database->VartoDatabaseName = d->Cmb_DataBase->Text().substr(0, 255);
-      Database->VartoKeepConnection = d->X_KeepConnection->Checked();
-      Database->VartoLoginPrompt = d->X_LoginPrompt->Checked();
-      if (d->R_TransIsolation->ItemIndex() >= 0)
-        Database->VartoTransIsolation = d->R_TransIsolation->ItemIndex();
-      size_t next = 0;
-      Database->VartoParams->Clear();
-      for (int I = 0; I < d->Mem_Params->Lines()->Count(); ++I) {
-        std::string Line = d->Mem_Params->Lines()->Get(I);
-        size_t eq = passwordLine(Line);
-        // A mask left as it was stands for the stored password, in order.
-        if (eq != std::string::npos && Line.substr(eq + 1) == PasswordMask &&
-            next < passwords.size())
-          Line = Line.substr(0, eq + 1) + passwords[next++];
-        Database->VartoParams->Add(Line);
-      }
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+    d->Mem_Params->Lines()->Add(Line);
   }
-  d->Free();
+  TStringList Aliases;
+  Session()->GetAliasNames(&Aliases);
+  d->Cmb_DataBase->Items()->Assign(&Aliases);
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    Database->VartoName = d->edt_DataBaseName->Text().substr(0, 255);
+    Database->VartoDatabaseName = d->Cmb_DataBase->Text().substr(0, 255);
+    Database->VartoKeepConnection = d->X_KeepConnection->Checked();
+    Database->VartoLoginPrompt = d->X_LoginPrompt->Checked();
+    if (d->R_TransIsolation->ItemIndex() >= 0)
+      Database->VartoTransIsolation = d->R_TransIsolation->ItemIndex();
+    size_t next = 0;
+    Database->VartoParams->Clear();
+    for (int I = 0; I < d->Mem_Params->Lines()->Count(); ++I) {
+      std::string Line = d->Mem_Params->Lines()->Get(I);
+      size_t eq = passwordLine(Line);
+      // A mask left as it was stands for the stored password, in order.
+      if (eq != std::string::npos && Line.substr(eq + 1) == PasswordMask && next < passwords.size())
+        Line = Line.substr(0, eq + 1) + passwords[next++];
+      Database->VartoParams->Add(Line);
+    }
+  }
   return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "designer/FormParts.h"
 #include "designer/WholeNumbers.h"
+#include "platform/rtl/Finally.h"
 
 const TClassInfo& TFrm_Detail::StaticClass() {
   using C = TFrm_Detail;
@@ -41,35 +42,30 @@ void TFrm_Detail::OKBtnClick(TObject*) {
 
 bool EditDetailLink(TxVartoDetail* Detail, TList* ObjectList) {
   auto* d = new TFrm_Detail(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    for (TComboBox* Box : {d->Cmb_DataSource, d->Cmb_DetailBand, d->Cmb_FooterBand,
-                           d->Cmb_HeaderBand, d->Cmb_Master})
-      Box->Items()->Clear();
-    d->Cmb_Master->Items()->Add("Master");
-    d->Edt_NomDetail->SetText(Detail->VartoName);
-    d->Cmb_DataSource->SetText(Detail->VartoDataSourceName);
-    d->Cmb_DetailBand->SetText(IntToStr(Detail->VartoDetailBand));
-    d->Cmb_HeaderBand->SetText(IntToStr(Detail->VartoHeaderBand));
-    d->Cmb_FooterBand->SetText(IntToStr(Detail->VartoFooterBand));
-    d->Cmb_Master->SetText(Detail->VartoMasterName);
-    AddObjectNames<TxVartoSource>(ObjectList, d->Cmb_DataSource->Items());
-    for (TComboBox* Box : {d->Cmb_DetailBand, d->Cmb_FooterBand, d->Cmb_HeaderBand})
-      AddBandNumbers(ObjectList, Box->Items());
-    AddObjectNames<TxVartoDetail>(ObjectList, d->Cmb_Master->Items());
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      Detail->VartoName = d->Edt_NomDetail->Text().substr(0, 255);
-      Detail->VartoDataSourceName = d->Cmb_DataSource->Text().substr(0, 255);
-      Detail->VartoDetailBand = Integer(d->DetailBand);
-      Detail->VartoHeaderBand = Integer(d->HeaderBand);
-      Detail->VartoFooterBand = Integer(d->FooterBand);
-      Detail->VartoMasterName = d->Cmb_Master->Text().substr(0, 255);
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+  for (TComboBox* Box :
+       {d->Cmb_DataSource, d->Cmb_DetailBand, d->Cmb_FooterBand, d->Cmb_HeaderBand, d->Cmb_Master})
+    Box->Items()->Clear();
+  d->Cmb_Master->Items()->Add("Master");
+  d->Edt_NomDetail->SetText(Detail->VartoName);
+  d->Cmb_DataSource->SetText(Detail->VartoDataSourceName);
+  d->Cmb_DetailBand->SetText(IntToStr(Detail->VartoDetailBand));
+  d->Cmb_HeaderBand->SetText(IntToStr(Detail->VartoHeaderBand));
+  d->Cmb_FooterBand->SetText(IntToStr(Detail->VartoFooterBand));
+  d->Cmb_Master->SetText(Detail->VartoMasterName);
+  AddObjectNames<TxVartoSource>(ObjectList, d->Cmb_DataSource->Items());
+  for (TComboBox* Box : {d->Cmb_DetailBand, d->Cmb_FooterBand, d->Cmb_HeaderBand})
+    AddBandNumbers(ObjectList, Box->Items());
+  AddObjectNames<TxVartoDetail>(ObjectList, d->Cmb_Master->Items());
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    Detail->VartoName = d->Edt_NomDetail->Text().substr(0, 255);
+    Detail->VartoDataSourceName = d->Cmb_DataSource->Text().substr(0, 255);
+    Detail->VartoDetailBand = Integer(d->DetailBand);
+    Detail->VartoHeaderBand = Integer(d->HeaderBand);
+    Detail->VartoFooterBand = Integer(d->FooterBand);
+    Detail->VartoMasterName = d->Cmb_Master->Text().substr(0, 255);
   }
-  d->Free();
   return ok;
 }

@@ -3,6 +3,7 @@
 #include "designer/FormParts.h"
 #include "designer/WholeNumbers.h"
 #include "engine/Varto_rp.h"
+#include "platform/rtl/Finally.h"
 
 const TClassInfo& TFrm_Dim::StaticClass() {
   using C = TFrm_Dim;
@@ -104,69 +105,64 @@ void showMemo(TFrm_Dim* d, TxVartoMemo* m) {
 
 bool EditDimensions(TControl* Control) {
   auto* d = new TFrm_Dim(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    d->Edt_X->SetText(IntToStr(Control->Left()));
-    d->Edt_Y->SetText(IntToStr(Control->Top()));
-    d->Edt_Width->SetText(IntToStr(Control->Width()));
-    d->Edt_Height->SetText(IntToStr(Control->Height()));
-    auto* shape = dynamic_cast<TVartoShape*>(Control);
-    auto* label = dynamic_cast<TVartoLabel*>(Control);
-    auto* memo = dynamic_cast<TxVartoMemo*>(Control);
-    if (shape) showShape(d, shape);
-    if (label) showLabel(d, label);
-    if (memo) showMemo(d, memo);
-    if (dynamic_cast<TVartoLine*>(Control)) {
-      d->Edt_Height->SetEnabled(false);
-      d->Chk_Bordure->SetEnabled(false);
-    } else if (dynamic_cast<TVartoRectangle*>(Control)) {
-      d->Chk_Bordure->SetEnabled(false);
-    }
-    // Colours as the object had them, so that one outside the palette stays.
-    TColor fore = label || memo ? static_cast<TControl*>(Control)->Color()
-                  : shape       ? shape->Brush()->Color()
-                                : 0;
-    TColor border = label   ? label->VartoColBorder
-                    : memo  ? memo->VartoColBorder
-                    : shape ? shape->Pen()->Color()
-                            : 0;
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      if (label) {
-        label->VartoBorder = d->Chk_Bordure->Checked();
-        label->VartoTransparent = d->Chk_Transparent->Checked();
-        label->VartoNotVisible = d->Chk_invisible->Checked();
-        label->VartoColBorder = ChosenColor(d->Cmb_Color, border);
-        label->SetColor(ChosenColor(d->Cmb_ForeGround, fore));
-        label->Vartothick = Integer(d->Thick);
-        if (auto* x = dynamic_cast<TxVartoLabel*>(Control))
-          x->SetTransparent(d->Chk_Transparent->Checked());
-      }
-      if (shape) shape->VartoTransparent = d->Chk_Transparent->Checked();
-      if (memo) {
-        memo->VartoBorder = d->Chk_Bordure->Checked();
-        memo->VartoColBorder = ChosenColor(d->Cmb_Color, border);
-        memo->SetColor(ChosenColor(d->Cmb_ForeGround, fore));
-        memo->VartoThick = Integer(d->Thick);
-      }
-      Control->SetLeft(Integer(d->X));
-      Control->SetTop(Integer(d->Y));
-      Control->SetWidth(Integer(d->W));
-      // A line's height follows its pen and is not read back.
-      if (d->Edt_Height->Enabled()) Control->SetHeight(Integer(d->H));
-      if (shape) {
-        shape->Pen()->SetColor(ChosenColor(d->Cmb_Color, border));
-        shape->Brush()->SetColor(ChosenColor(d->Cmb_ForeGround, fore));
-        shape->Pen()->SetWidth(Integer(d->Thick));
-        shape->VartoNotVisible = d->Chk_invisible->Checked();
-      }
-      if (dynamic_cast<TVartoRectangle*>(Control))
-        shape->SetShape(d->SpdBtn_Ellipse->Down() ? stEllipse : stRectangle);
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+  d->Edt_X->SetText(IntToStr(Control->Left()));
+  d->Edt_Y->SetText(IntToStr(Control->Top()));
+  d->Edt_Width->SetText(IntToStr(Control->Width()));
+  d->Edt_Height->SetText(IntToStr(Control->Height()));
+  auto* shape = dynamic_cast<TVartoShape*>(Control);
+  auto* label = dynamic_cast<TVartoLabel*>(Control);
+  auto* memo = dynamic_cast<TxVartoMemo*>(Control);
+  if (shape) showShape(d, shape);
+  if (label) showLabel(d, label);
+  if (memo) showMemo(d, memo);
+  if (dynamic_cast<TVartoLine*>(Control)) {
+    d->Edt_Height->SetEnabled(false);
+    d->Chk_Bordure->SetEnabled(false);
+  } else if (dynamic_cast<TVartoRectangle*>(Control)) {
+    d->Chk_Bordure->SetEnabled(false);
   }
-  d->Free();
+  // Colours as the object had them, so that one outside the palette stays.
+  TColor fore = label || memo ? static_cast<TControl*>(Control)->Color()
+                : shape       ? shape->Brush()->Color()
+                              : 0;
+  TColor border = label   ? label->VartoColBorder
+                  : memo  ? memo->VartoColBorder
+                  : shape ? shape->Pen()->Color()
+                          : 0;
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    if (label) {
+      label->VartoBorder = d->Chk_Bordure->Checked();
+      label->VartoTransparent = d->Chk_Transparent->Checked();
+      label->VartoNotVisible = d->Chk_invisible->Checked();
+      label->VartoColBorder = ChosenColor(d->Cmb_Color, border);
+      label->SetColor(ChosenColor(d->Cmb_ForeGround, fore));
+      label->Vartothick = Integer(d->Thick);
+      if (auto* x = dynamic_cast<TxVartoLabel*>(Control))
+        x->SetTransparent(d->Chk_Transparent->Checked());
+    }
+    if (shape) shape->VartoTransparent = d->Chk_Transparent->Checked();
+    if (memo) {
+      memo->VartoBorder = d->Chk_Bordure->Checked();
+      memo->VartoColBorder = ChosenColor(d->Cmb_Color, border);
+      memo->SetColor(ChosenColor(d->Cmb_ForeGround, fore));
+      memo->VartoThick = Integer(d->Thick);
+    }
+    Control->SetLeft(Integer(d->X));
+    Control->SetTop(Integer(d->Y));
+    Control->SetWidth(Integer(d->W));
+    // A line's height follows its pen and is not read back.
+    if (d->Edt_Height->Enabled()) Control->SetHeight(Integer(d->H));
+    if (shape) {
+      shape->Pen()->SetColor(ChosenColor(d->Cmb_Color, border));
+      shape->Brush()->SetColor(ChosenColor(d->Cmb_ForeGround, fore));
+      shape->Pen()->SetWidth(Integer(d->Thick));
+      shape->VartoNotVisible = d->Chk_invisible->Checked();
+    }
+    if (dynamic_cast<TVartoRectangle*>(Control))
+      shape->SetShape(d->SpdBtn_Ellipse->Down() ? stEllipse : stRectangle);
+  }
   return ok;
 }

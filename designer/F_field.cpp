@@ -4,6 +4,7 @@
 #include "designer/WholeNumbers.h"
 #include "engine/Varto_rp.h"
 #include "engine/Varto_un.h"
+#include "platform/rtl/Finally.h"
 
 namespace {
 
@@ -157,83 +158,68 @@ void listNames(TFrm_Field* d, TList* Objects, bool Bands) {
 
 bool editDataField(TVartoEdit* E, TList* Objects) {
   auto* d = new TFrm_Field(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    d->ObjectList = Objects;
-    d->ReadsResetBand = true;
-    d->Mem_Formules->Lines()->Clear();
-    d->Mem_Formules->Lines()->AddStrings(E->VartoFormula);
-    d->CmbValue->SetText(E->Caption());
-    listNames(d, Objects, true);
-    d->Cmb_ResetBand->SetText(IntToStr(E->VartoReset));
-    d->Cmb_source->SetText(E->VartoDataSourceName);
-    d->Edt_Format->SetText(E->VartoFormat);
-    d->Chk_Duplicate->SetChecked(E->VartoNoRepeat);
-    d->Chk_invisible->SetChecked(E->VartoNotVisible);
-    d->Chk_Align->SetChecked(E->VartoAlignToBand);
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      E->VartoReset = Integer(d->ResetBand);
-      E->SetCaption(shortText(d->CmbValue->Text()));
-      E->VartoDataSourceName = shortText(d->Cmb_source->Text());
-      E->VartoFormat = shortText(d->Edt_Format->Text());
-      E->VartoNoRepeat = d->Chk_Duplicate->Checked();
-      E->VartoNotVisible = d->Chk_invisible->Checked();
-      E->VartoAlignToBand = d->Chk_Align->Checked();
-      E->VartoFormula->Clear();
-      E->VartoFormula->AddStrings(d->Mem_Formules->Lines());
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+  d->ObjectList = Objects;
+  d->ReadsResetBand = true;
+  d->Mem_Formules->Lines()->Clear();
+  d->Mem_Formules->Lines()->AddStrings(E->VartoFormula);
+  d->CmbValue->SetText(E->Caption());
+  listNames(d, Objects, true);
+  d->Cmb_ResetBand->SetText(IntToStr(E->VartoReset));
+  d->Cmb_source->SetText(E->VartoDataSourceName);
+  d->Edt_Format->SetText(E->VartoFormat);
+  d->Chk_Duplicate->SetChecked(E->VartoNoRepeat);
+  d->Chk_invisible->SetChecked(E->VartoNotVisible);
+  d->Chk_Align->SetChecked(E->VartoAlignToBand);
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    E->VartoReset = Integer(d->ResetBand);
+    E->SetCaption(shortText(d->CmbValue->Text()));
+    E->VartoDataSourceName = shortText(d->Cmb_source->Text());
+    E->VartoFormat = shortText(d->Edt_Format->Text());
+    E->VartoNoRepeat = d->Chk_Duplicate->Checked();
+    E->VartoNotVisible = d->Chk_invisible->Checked();
+    E->VartoAlignToBand = d->Chk_Align->Checked();
+    E->VartoFormula->Clear();
+    E->VartoFormula->AddStrings(d->Mem_Formules->Lines());
   }
-  d->Free();
   return ok;
 }
 
 bool editMemo(TxVartoMemo* M, TList* Objects) {
   auto* d = new TFrm_Field(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    d->ObjectList = Objects;
-    d->CmbValue->SetText(M->VartoCaption);
-    listNames(d, Objects, false);
-    d->Cmb_source->SetText(M->VartoDataSourceName);
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      M->VartoCaption = shortText(d->CmbValue->Text());
-      M->VartoDataSourceName = shortText(d->Cmb_source->Text());
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+  d->ObjectList = Objects;
+  d->CmbValue->SetText(M->VartoCaption);
+  listNames(d, Objects, false);
+  d->Cmb_source->SetText(M->VartoDataSourceName);
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    M->VartoCaption = shortText(d->CmbValue->Text());
+    M->VartoDataSourceName = shortText(d->Cmb_source->Text());
   }
-  d->Free();
   return ok;
 }
 
 bool editLabel(TxVartoLabel* L) {
   auto* d = new TFrm_Field(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    d->CmbValue->SetText(L->Caption());
-    d->Edt_Format->SetText(L->VartoFormat);
-    d->Chk_Duplicate->SetChecked(L->VartoNoRepeat);
-    d->Chk_invisible->SetChecked(L->VartoNotVisible);
-    d->Chk_Align->SetChecked(L->VartoAlignToBand);
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      L->SetCaption(shortText(d->CmbValue->Text()));
-      L->VartoFormat = shortText(d->Edt_Format->Text());
-      L->VartoNoRepeat = d->Chk_Duplicate->Checked();
-      L->VartoNotVisible = d->Chk_invisible->Checked();
-      L->VartoAlignToBand = d->Chk_Align->Checked();
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+  d->CmbValue->SetText(L->Caption());
+  d->Edt_Format->SetText(L->VartoFormat);
+  d->Chk_Duplicate->SetChecked(L->VartoNoRepeat);
+  d->Chk_invisible->SetChecked(L->VartoNotVisible);
+  d->Chk_Align->SetChecked(L->VartoAlignToBand);
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    L->SetCaption(shortText(d->CmbValue->Text()));
+    L->VartoFormat = shortText(d->Edt_Format->Text());
+    L->VartoNoRepeat = d->Chk_Duplicate->Checked();
+    L->VartoNotVisible = d->Chk_invisible->Checked();
+    L->VartoAlignToBand = d->Chk_Align->Checked();
   }
-  d->Free();
   return ok;
 }
 

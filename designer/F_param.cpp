@@ -5,6 +5,7 @@
 #include "designer/FormParts.h"
 #include "designer/WholeNumbers.h"
 #include "engine/Varto_qr.h"
+#include "platform/rtl/Finally.h"
 
 Tfrm_ControlReport* frm_ControlReport = nullptr;
 
@@ -234,20 +235,15 @@ void writeBack(Tfrm_ControlReport* d, Tfrm_Report* W) {
 
 bool EditReportOptions(Tfrm_Report* Window) {
   frm_ControlReport = new Tfrm_ControlReport(Application);
+  Finally Done([&] { FreeAndNil(frm_ControlReport); });
   bool ok = false;
-  try {
-    TList* Objects = Window->ObjectList;
-    AddObjectNames<TxVartoSource>(Objects, frm_ControlReport->Cmb_source->Items());
-    frm_ControlReport->ObjectList = Objects;
-    fill(frm_ControlReport, Window);
-    if (frm_ControlReport->ShowModal() == mrOk) {
-      ok = true;
-      writeBack(frm_ControlReport, Window);
-    }
-  } catch (...) {
-    FreeAndNil(frm_ControlReport);
-    throw;
+  TList* Objects = Window->ObjectList;
+  AddObjectNames<TxVartoSource>(Objects, frm_ControlReport->Cmb_source->Items());
+  frm_ControlReport->ObjectList = Objects;
+  fill(frm_ControlReport, Window);
+  if (frm_ControlReport->ShowModal() == mrOk) {
+    ok = true;
+    writeBack(frm_ControlReport, Window);
   }
-  FreeAndNil(frm_ControlReport);
   return ok;
 }

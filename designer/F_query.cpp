@@ -2,6 +2,7 @@
 
 #include "designer/FormParts.h"
 #include "platform/db/DBTables.h"
+#include "platform/rtl/Finally.h"
 
 const TClassInfo& TFrm_Query::StaticClass() {
   static const TClassInfo info{
@@ -27,27 +28,22 @@ TFrm_Query::TFrm_Query(TComponent* AOwner) : TForm(AOwner, TFormCreation::Deferr
 
 bool EditQuery(TxVartoQuery* Query, TList* ObjectList) {
   auto* d = new TFrm_Query(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    d->Edt_NomQuery->SetText(Query->VartoName);
-    d->Cmb_DataBase->SetText(Query->VartoDatabaseName);
-    d->TMemo_SQL->Lines()->Clear();
-    d->TMemo_SQL->Lines()->AddStrings(Query->VartoSQL);
-    TStringList Aliases;
-    Session()->GetAliasNames(&Aliases);
-    d->Cmb_DataBase->Items()->Assign(&Aliases);
-    AddObjectNames<TxVartoDataBase>(ObjectList, d->Cmb_DataBase->Items());
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      Query->VartoName = d->Edt_NomQuery->Text().substr(0, 255);
-      Query->VartoDatabaseName = d->Cmb_DataBase->Text().substr(0, 255);
-      Query->VartoSQL->Clear();
-      Query->VartoSQL->AddStrings(d->TMemo_SQL->Lines());
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+  d->Edt_NomQuery->SetText(Query->VartoName);
+  d->Cmb_DataBase->SetText(Query->VartoDatabaseName);
+  d->TMemo_SQL->Lines()->Clear();
+  d->TMemo_SQL->Lines()->AddStrings(Query->VartoSQL);
+  TStringList Aliases;
+  Session()->GetAliasNames(&Aliases);
+  d->Cmb_DataBase->Items()->Assign(&Aliases);
+  AddObjectNames<TxVartoDataBase>(ObjectList, d->Cmb_DataBase->Items());
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    Query->VartoName = d->Edt_NomQuery->Text().substr(0, 255);
+    Query->VartoDatabaseName = d->Cmb_DataBase->Text().substr(0, 255);
+    Query->VartoSQL->Clear();
+    Query->VartoSQL->AddStrings(d->TMemo_SQL->Lines());
   }
-  d->Free();
   return ok;
 }

@@ -1,6 +1,7 @@
 #include "designer/F_source.h"
 
 #include "designer/FormParts.h"
+#include "platform/rtl/Finally.h"
 
 const TClassInfo& TFrm_Source::StaticClass() {
   static const TClassInfo info{
@@ -25,26 +26,19 @@ TFrm_Source::TFrm_Source(TComponent* AOwner) : TForm(AOwner, TFormCreation::Defe
 
 bool EditDataSource(TxVartoSource* Source, TList* ObjectList) {
   auto* d = new TFrm_Source(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    d->Cmb_source->Items()->Clear();
-    for (int I = 0; ObjectList && I < ObjectList->Count(); ++I) {
-      if (auto* T = ObjectOf<TxVartoTable>(ObjectList, I))
-        d->Cmb_source->Items()->Add(T->VartoName);
-      if (auto* Q = ObjectOf<TxVartoQuery>(ObjectList, I))
-        d->Cmb_source->Items()->Add(Q->VartoName);
-    }
-    d->edtSourceName->SetText(Source->VartoName);
-    d->Cmb_source->SetText(Source->VartoDataSet);
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      Source->VartoName = d->edtSourceName->Text().substr(0, 255);
-      Source->VartoDataSet = d->Cmb_source->Text().substr(0, 255);
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+  d->Cmb_source->Items()->Clear();
+  for (int I = 0; ObjectList && I < ObjectList->Count(); ++I) {
+    if (auto* T = ObjectOf<TxVartoTable>(ObjectList, I)) d->Cmb_source->Items()->Add(T->VartoName);
+    if (auto* Q = ObjectOf<TxVartoQuery>(ObjectList, I)) d->Cmb_source->Items()->Add(Q->VartoName);
   }
-  d->Free();
+  d->edtSourceName->SetText(Source->VartoName);
+  d->Cmb_source->SetText(Source->VartoDataSet);
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    Source->VartoName = d->edtSourceName->Text().substr(0, 255);
+    Source->VartoDataSet = d->Cmb_source->Text().substr(0, 255);
+  }
   return ok;
 }

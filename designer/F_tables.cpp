@@ -2,6 +2,7 @@
 
 #include "designer/F_field.h"
 #include "designer/FormParts.h"
+#include "platform/rtl/Finally.h"
 
 const TClassInfo& TFrm_Tables::StaticClass() {
   using C = TFrm_Tables;
@@ -104,38 +105,33 @@ void TFrm_Tables::Cmb_ChampsmaitreDropDown(TObject*) {
 
 bool EditTable(TxVartoTable* Table, TList* ObjectList) {
   auto* d = new TFrm_Tables(Application);
+  Finally Done([&] { d->Free(); });
   bool ok = false;
-  try {
-    d->ObjectList = ObjectList;
-    TStringList Aliases, Tables;
-    Session()->GetAliasNames(&Aliases);
-    if (!Table->VartoDatabaseName.empty())
-      GuardedCall(d, [&] {
-        TReportDatabase Database(ObjectList, Table->VartoDatabaseName);
-        Session()->GetTableNames(Table->VartoDatabaseName, "*.*", false, false, &Tables);
-      });
-    d->Cmb_DataBase->Items()->Assign(&Aliases);
-    AddObjectNames<TxVartoDataBase>(ObjectList, d->Cmb_DataBase->Items());
-    d->Cmb_Table->Items()->Assign(&Tables);
-    d->Edt_NomTable->SetText(Table->VartoName);
-    d->Cmb_Champsmaitre->SetText(Table->VartoMasterfields);
-    d->Cmb_SourceMaitre->SetText(Table->VartoMasterSourceName);
-    d->Cmb_DataBase->SetText(Table->VartoDatabaseName);
-    d->Cmb_Table->SetText(Table->VartoTableName);
-    d->Cmb_IndexFieldNames->SetText(Table->VartoIndexfieldnames);
-    if (d->ShowModal() == mrOk) {
-      ok = true;
-      Table->VartoName = d->Edt_NomTable->Text().substr(0, 255);
-      Table->VartoDatabaseName = d->Cmb_DataBase->Text().substr(0, 255);
-      Table->VartoTableName = d->Cmb_Table->Text().substr(0, 255);
-      Table->VartoIndexfieldnames = d->Cmb_IndexFieldNames->Text().substr(0, 255);
-      Table->VartoMasterfields = d->Cmb_Champsmaitre->Text().substr(0, 255);
-      Table->VartoMasterSourceName = d->Cmb_SourceMaitre->Text().substr(0, 255);
-    }
-  } catch (...) {
-    d->Free();
-    throw;
+  d->ObjectList = ObjectList;
+  TStringList Aliases, Tables;
+  Session()->GetAliasNames(&Aliases);
+  if (!Table->VartoDatabaseName.empty())
+    GuardedCall(d, [&] {
+      TReportDatabase Database(ObjectList, Table->VartoDatabaseName);
+      Session()->GetTableNames(Table->VartoDatabaseName, "*.*", false, false, &Tables);
+    });
+  d->Cmb_DataBase->Items()->Assign(&Aliases);
+  AddObjectNames<TxVartoDataBase>(ObjectList, d->Cmb_DataBase->Items());
+  d->Cmb_Table->Items()->Assign(&Tables);
+  d->Edt_NomTable->SetText(Table->VartoName);
+  d->Cmb_Champsmaitre->SetText(Table->VartoMasterfields);
+  d->Cmb_SourceMaitre->SetText(Table->VartoMasterSourceName);
+  d->Cmb_DataBase->SetText(Table->VartoDatabaseName);
+  d->Cmb_Table->SetText(Table->VartoTableName);
+  d->Cmb_IndexFieldNames->SetText(Table->VartoIndexfieldnames);
+  if (d->ShowModal() == mrOk) {
+    ok = true;
+    Table->VartoName = d->Edt_NomTable->Text().substr(0, 255);
+    Table->VartoDatabaseName = d->Cmb_DataBase->Text().substr(0, 255);
+    Table->VartoTableName = d->Cmb_Table->Text().substr(0, 255);
+    Table->VartoIndexfieldnames = d->Cmb_IndexFieldNames->Text().substr(0, 255);
+    Table->VartoMasterfields = d->Cmb_Champsmaitre->Text().substr(0, 255);
+    Table->VartoMasterSourceName = d->Cmb_SourceMaitre->Text().substr(0, 255);
   }
-  d->Free();
   return ok;
 }

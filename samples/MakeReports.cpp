@@ -67,7 +67,7 @@ void OrdersByCustomer(TComponent* Owner, const std::string& Path) {
   L.Band(2, 1, 50);  // page header
   L.Label("Order", 40, 68, 80, true);
   L.Label("Date", 130, 68, 100, true);
-  L.Label("Total", 300, 68, 100, true);
+  Right(L.Label("Total", 300, 68, 120, true));
   auto* Group = L.Band(3, 6, 100);  // group header on the company
   Group->VartoDataSourceName = "OrderSource";
   Group->VartoDataField = "Company";
@@ -75,16 +75,16 @@ void OrdersByCustomer(TComponent* Owner, const std::string& Path) {
   L.Band(4, 3, 150);  // detail
   L.Field("OrderNo", "OrderSource", 40, 168, 80);
   L.Field("SaleDate", "OrderSource", 130, 168, 100, "d//dd.mm.yyyy");
-  L.Field("Total", "OrderSource", 300, 168, 100, "//");
+  Right(L.Field("Total", "OrderSource", 300, 168, 120, "//"));
   auto* Footer = L.Band(5, 8, 200);  // group footer on the company
   Footer->VartoDataSourceName = "OrderSource";
   Footer->VartoDataField = "Company";
   L.Label("Customer total", 130, 218, 150);
   L.Field("#COUNT(OrderNo)", "OrderSource", 40, 218, 80, "%s orders")->VartoReset = 5;
-  L.Field("#SUM(Total)", "OrderSource", 300, 218, 100, "//")->VartoReset = 5;
+  Right(L.Field("#SUM(Total)", "OrderSource", 300, 218, 120, "//"))->VartoReset = 5;
   L.Band(6, 9, 250);  // summary
   L.Label("All orders", 130, 268, 150, true);
-  L.Field("#SUM(Total)", "OrderSource", 300, 268, 100, "//");
+  Right(L.Field("#SUM(Total)", "OrderSource", 300, 268, 120, "//"));
   L.Band(7, 4, 300);  // page footer
   L.Field("#PAGENUMBER", "", 20, 318, 60);
   SaveReport(L.Def, Path);
@@ -105,16 +105,17 @@ void OneCustomer(TComponent* Owner, const std::string& Path) {
   auto* Memo = L.Place<TxVartoMemo>(20, 45, 500, 21);
   Memo->Lines()->Add("[Company;] in [#REPORTNAME;] of [#DATE;]");
   L.Label("Order", 40, 75, 80, true);
-  L.Label("Total", 300, 75, 100, true);
-  L.Label("With tax", 410, 75, 100, true);
+  Right(L.Label("Total", 300, 75, 100, true));
+  Right(L.Label("With tax", 410, 75, 100, true));
   L.Band(2, 3, 100);  // detail
   L.Field("OrderNo", "OrderSource", 40, 118, 80);
   L.Field("SaleDate", "OrderSource", 130, 118, 100, "d//dd.mm.yyyy");
-  L.Field("Total", "OrderSource", 300, 118, 100, "N//#,##0.00");
-  L.Field("#CALC", "OrderSource", 410, 118, 100, "N//#,##0.00")->VartoFormula->Add("[Total]*1.2");
+  Right(L.Field("Total", "OrderSource", 300, 118, 100, "N//#,##0.00"));
+  Right(L.Field("#CALC", "OrderSource", 410, 118, 100, "N//#,##0.00"))
+      ->VartoFormula->Add("[Total]*1.2");
   L.Band(3, 9, 150);  // summary
   L.Label("Total", 130, 168, 150, true);
-  L.Field("#SUM(Total)", "OrderSource", 300, 168, 100, "N//#,##0.00");
+  Right(L.Field("#SUM(Total)", "OrderSource", 300, 168, 100, "N//#,##0.00"));
   L.Field("#COUNT(OrderNo)", "OrderSource", 40, 168, 80, "%s orders");
   SaveReport(L.Def, Path);
 }
@@ -146,11 +147,11 @@ void Invoice(TComponent* Owner, const std::string& Path) {
   L.Band(2, 3, 50);  // an order, under its customer
   L.Field("OrderNo", "OrderSource", 40, 68, 80);
   L.Field("SaleDate", "OrderSource", 130, 68, 100, "d//dd.mm.yyyy");
-  L.Field("Total", "OrderSource", 300, 68, 100, "N//#,##0.00");
+  Right(L.Field("Total", "OrderSource", 300, 68, 100, "N//#,##0.00"));
   L.Band(3, 8, 100);  // after the customer's orders
   L.Place<TVartoLine>(300, 116, 100, 1);
   L.Label("Amount due", 130, 120, 150, true);
-  L.Field("#SUM(Total)", "OrderSource", 300, 120, 100, "N//#,##0.00")->VartoReset = 3;
+  Right(L.Field("#SUM(Total)", "OrderSource", 300, 120, 100, "N//#,##0.00"))->VartoReset = 3;
   SaveReport(L.Def, Path);
 }
 
@@ -165,8 +166,10 @@ void Products(TComponent* Owner, const std::string& Path) {
   L.Label("Products", 20, 20, 300, true);
   L.Band(2, 3, 50);  // detail
   L.Field("Name", "ProductSource", 20, 68, 150);
-  L.Field("Price", "ProductSource", 180, 68, 100, "N//#,##0.00");
-  L.Field("Picture", "ProductSource", 300, 68, 48);
+  Right(L.Field("Price", "ProductSource", 180, 68, 100, "N//#,##0.00"));
+  // The pictures are square.
+  auto* Picture = L.Field("Picture", "ProductSource", 300, 68, 32);
+  Picture->SetHeight(32);
   SaveReport(L.Def, Path);
 }
 

@@ -24,6 +24,13 @@ inline void SaveReport(TVartoReportForm* Def, const std::string& Path) {
   S->Commit();
 }
 
+// An amount: right-aligned in its box, so that a column of them lines up.
+template <class T>
+T* Right(T* Obj) {
+  Obj->SetAlignment(taRightJustify);
+  return Obj;
+}
+
 // A definition being laid out, as on the design surface.
 class TLayout {
  public:
@@ -46,21 +53,26 @@ class TLayout {
     B->SetCaption(BandTypeName(Type) + " " + IntToStr(Number));
     return B;
   }
+  // The caption first, then the size: a label sizes itself to its caption, and
+  // its data needs the width given.
   TxVartoLabel* Label(const std::string& Text, Integer Left, Integer Top, Integer Width,
                       bool Bold = false) {
     auto* L = Place<TxVartoLabel>(Left, Top, Width, 21);
     L->SetCaption(Text);
     if (Bold) L->Font()->SetStyle(FontStyleBit(fsBold));
+    L->SetBounds(Left, Top, Width, 21);
     return L;
   }
   TVartoEdit* Field(const std::string& Caption, const std::string& Source, Integer Left,
                     Integer Top, Integer Width, const std::string& Format = "") {
     auto* F = Place<TVartoEdit>(Left, Top, Width, 21);
     F->SetCaption(Caption);
+    F->SetBounds(Left, Top, Width, 21);
     F->VartoDataSourceName = Source;
     F->VartoFormat = Format;
     return F;
   }
+
   TxVartoSource* Source(const std::string& Name, const std::string& DataSet) {
     auto* S = Place<TxVartoSource>(700, 0, 33, 29);
     S->VartoName = Name;

@@ -3,6 +3,7 @@
 // varto-run into a PDF port: the printed text shows the database's values.
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,9 +44,9 @@ std::string Shell(const std::string& Cmd) {
 
 // 33226.29 as "33,226.29".
 std::string Money(double Value) {
-  char Buf[64];
-  std::snprintf(Buf, sizeof Buf, "%.2f", Value);
-  std::string Digits(Buf), Out;
+  char Buf[64];  // the C library's locale may use a decimal comma
+  const auto End = std::to_chars(Buf, Buf + sizeof Buf, Value, std::chars_format::fixed, 2).ptr;
+  std::string Digits(Buf, End), Out;
   const size_t Point = Digits.find('.');
   for (size_t I = 0; I < Point; ++I) {
     if (I > 0 && (Point - I) % 3 == 0) Out += ',';

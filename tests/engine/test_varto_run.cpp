@@ -5,16 +5,20 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Varto.h"
 #include "engine/Varto_qr.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/qrep/QRPrev.h"
 #include "tests/support/DemoDatabase.h"
 
@@ -238,6 +242,49 @@ TEST(SampleReports, PreviewTheirBandsInOrder) {
   }
   PreviewWindowHook = nullptr;
   EXPECT_EQ(ReportQR, nullptr);
+  setenv("VARTO_WINDIR", SavedWinDir.c_str(), 1);
+  InstallSystemServices();
+}
+
+// Every text of every sample prints whole, and amounts line up on the right.
+TEST(SampleReports, PrintTheirFieldsWhole) {
+  const std::string SavedWinDir = getenv("VARTO_WINDIR") ? getenv("VARTO_WINDIR") : "";
+  ASSERT_FALSE(demo::MakeWindowsDirectory("varto-samples").empty());
+  TComponent Owner(nullptr);
+  auto* Report = new TVartoReport(&Owner);
+  Report->SQLparameters()->Add("Orders;1001");
+  for (const char* Name :
+       {"customers.rpt", "orders.rpt", "customer.rpt", "invoice.rpt", "products.rpt"}) {
+    std::vector<std::string> Cut;
+    std::map<int32_t, int> RightEdges;  // of the texts that end in two decimals
+    int Pictures = 0, SquarePictures = 0;
+    PreviewWindowHook = [&](TQuickReport* R, TQRPreview* W) {
+      for (int P = 0; P < R->QRPages()->PageCount(); ++P) {
+        const TQRPage* Page = R->QRPages()->Pages(P);
+        for (const TQRItem& Item : Page->Items()) {
+          if (Item.Kind == TQRItemKind::Picture) {
+            ++Pictures;
+            SquarePictures += Item.Width == Item.Height;  // the demo's pictures are square
+          }
+          if (Item.Kind != TQRItemKind::Text) continue;
+          const std::string Text(Page->Text(Item));
+          const double Width = TextWidth(R->QRPages()->Fonts(Item.Index), Text);
+          if (Item.Clip && (Item.Aux < 0 || Item.Aux + Width > Item.Width + 15))
+            Cut.push_back(Text);
+          if (Text.size() > 3 && Text[Text.size() - 3] == '.' && isdigit(Text.back()))
+            ++RightEdges[int32_t(std::lround((Item.X + Item.Aux + Width) / 15))];
+        }
+      }
+      W->SetModalResult(mrOk);
+    };
+    Report->SetFilename((BuildDir() / "samples" / Name).string());
+    EXPECT_EQ(Report->Execute(), 0);
+    EXPECT_EQ(Cut, std::vector<std::string>{}) << Name;
+    // One right edge for each column of amounts.
+    EXPECT_LE(RightEdges.size(), 3u) << Name;
+    EXPECT_EQ(SquarePictures, Pictures) << Name;
+  }
+  PreviewWindowHook = nullptr;
   setenv("VARTO_WINDIR", SavedWinDir.c_str(), 1);
   InstallSystemServices();
 }
