@@ -60,8 +60,10 @@ Tfrm_Report::Tfrm_Report(TComponent* AOwner) : TForm(AOwner, TFormCreation::Defe
 }
 
 Tfrm_Report::~Tfrm_Report() {
-  // A window freed without closing still gives back what it made.
+  // A window freed without closing still gives back what it made; its
+  // objects have gone with its components by now.
   if (Application->OnIdle.Method().Data == this) Application->OnIdle.Clear();
+  FreeAndNil(ObjectList);
 }
 
 void Tfrm_Report::ReadFormDescription() {

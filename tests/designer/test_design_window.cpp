@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "DesignerFixture.h"
 #include "designer/F_report_objects.h"
@@ -74,7 +75,10 @@ class Surface : public DesignerTest {
     return int(std::count(Recorder->Messages.begin(), Recorder->Messages.end(), Msg));
   }
 
-  void Use(ToolHandler Press) { (Frame->*Press)(Frame); }
+  // Not (Frame->*Press)(...): GCC 12 with -fsanitize=vptr sets up the
+  // fixture's pointer only on the virtual-function path of such a call, so a
+  // plain handler runs on a stray object.
+  void Use(ToolHandler Press) { std::invoke(Press, Frame, Frame); }
   void Mouse(uint32_t Msg, Word Keys, Integer X, Integer Y) {
     DeliverMouseInput(Window, Msg, Keys, X, Y);
   }

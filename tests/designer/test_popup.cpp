@@ -394,7 +394,9 @@ TEST_F(Popup, CommandsWithoutADialogMarkTheWindowModified) {
     Select({Label});
     W->Mnu_local->SetPopupComponent(W->StretchHandle);
     W->Modified = false;
-    (W->*Command)(nullptr);
+    // Not (W->*Command)(...): GCC 12 with -fsanitize=vptr calls a plain handler
+    // on a stray object when the object is a member of the fixture.
+    std::invoke(Command, W, nullptr);
     EXPECT_TRUE(W->Modified);
   }
 }
