@@ -1,13 +1,8 @@
 #include "platform/forms/Buttons.h"
 
-#include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
 
-#include "platform/forms/WidgetSet.h"
-#include "platform/graphics/QtBridge.h"
-#include "platform/graphics/QtCanvas.h"
+#include "platform/forms/WidgetSetStdCtrls.h"
 
 namespace types {
 const TTypeInfo TButtonLayout{"TButtonLayout",
@@ -84,25 +79,8 @@ void DrawButtonGlyph(TCanvas* Canvas, const TBitmap* Glyph, int NumGlyphs, TButt
   if (size.X <= 0 || size.Y <= 0) return;
   int index = State < NumGlyphs ? int(State) : 0;
   if (State == bsExclusive && NumGlyphs == 3) index = int(bsDown);
-  QImage all = TransparentQImage(*Glyph);
-  QImage img = all.copy(index * size.X, 0, size.X, size.Y);
-  TCanvasPaint p(Canvas);
-  if (!p) return;
-  if (State == bsDisabled && index == 0) {
-    // No image of its own: the first one's shape, embossed in grey.
-    auto tinted = [&](TColor c) {
-      QImage t = img.convertToFormat(QImage::Format_ARGB32);
-      QColor q = ToQColor(c);
-      for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x)
-          if (qAlpha(t.pixel(x, y))) t.setPixel(x, y, q.rgb());
-      return t;
-    };
-    p->drawImage(QPoint(X + 1, Y + 1), tinted(clBtnHighlight));
-    p->drawImage(QPoint(X, Y), tinted(clBtnShadow));
-    return;
-  }
-  p->drawImage(QPoint(X, Y), img);
+  // No image of its own: the first one's shape, embossed in grey.
+  widgetset::DrawGlyphImage(Canvas, Glyph, index, size, State == bsDisabled && index == 0, X, Y);
 }
 
 // ---------------------------------------------------------------------------
@@ -324,35 +302,6 @@ bool customCaption(const TObject* o) {
 bool isCustom(const TObject* o) {
   return static_cast<const TBitBtn*>(o)->Kind() == bkCustom;
 }
-
-// A native push button whose face shows the model's glyph and caption.
-class NativeBitBtn : public QPushButton {
- public:
-  explicit NativeBitBtn(TBitBtn* b) : button_(b), canvas_(new TCanvas) {}
-  ~NativeBitBtn() override { delete canvas_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    opt.text.clear();
-    opt.icon = QIcon();
-    p.drawControl(QStyle::CE_PushButton, opt);
-    if (widgetset::ControlOf(this) != button_) return;
-    BindCanvas(canvas_, &p, TFont::PixelsPerInch);
-    try {
-      button_->PaintFace(canvas_, width(), height(), isDown());
-    } catch (...) {
-      // A paint has nobody to hand the failure to.
-    }
-    BindCanvas(canvas_, static_cast<QPainter*>(nullptr));
-  }
-
- private:
-  TBitBtn* button_;
-  TCanvas* canvas_;
-};
 }  // namespace
 
 const TClassInfo& TBitBtn::StaticClass() {
@@ -493,15 +442,7 @@ void TBitBtn::PaintFace(TCanvas* Canvas, int W, int H, bool Pressed) {
 }
 
 TWidget* TBitBtn::CreateWidget() {
-  widgetset::EnsureApplication();
-  auto* b = new NativeBitBtn(this);
-  b->setText(ToQString(Caption()));  // for the mnemonic; the face is painted above
-  b->setDefault(Default());
-  b->setAutoDefault(false);
-  TWidget* w = widgetset::Adopt(this, b);
+  TWidget* w = widgetset::CreateBitBtn(this, Caption(), Default(), [this] { Click(); });
   ApplyFontAndColor(this, w);
-  QObject::connect(b, &QPushButton::clicked, b, [this, b](bool) {
-    if (widgetset::ControlOf(b) == this) GuardedCall(this, [this] { Click(); });
-  });
   return w;
 }

@@ -6,11 +6,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextOption>
 #include <limits>
 
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Spin.h"
 #include "platform/forms/WidgetSet.h"
+#include "platform/graphics/QtBridge.h"
+#include "platform/graphics/QtCanvas.h"
 #include "platform/rtl/QtText.h"
 
 namespace widgetset {
@@ -114,6 +119,47 @@ NativeSpinBox* spinOf(const TWinControl* c, TWidget* W) {
   return dynamic_cast<NativeSpinBox*>(W ? W->Q.data() : QtWidget(c));
 }
 
+// A native push button whose face shows the model's glyph and caption.
+class NativeBitBtn : public QPushButton {
+ public:
+  explicit NativeBitBtn(TBitBtn* b) : button_(b), canvas_(new TCanvas) {}
+  ~NativeBitBtn() override { delete canvas_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    if (ControlOf(this) != button_) return;
+    BindCanvas(canvas_, &p, TFont::PixelsPerInch);
+    try {
+      button_->PaintFace(canvas_, width(), height(), isDown());
+    } catch (...) {
+      // A paint has nobody to hand the failure to.
+    }
+    BindCanvas(canvas_, static_cast<QPainter*>(nullptr));
+  }
+
+ private:
+  TBitBtn* button_;
+  TCanvas* canvas_;
+};
+
+// A push button made the control's native window, its clicks going to Clicked.
+TWidget* adoptPushButton(TWinControl* Control, QPushButton* b, const std::string& Caption,
+                         bool Default, std::function<void()> Clicked) {
+  b->setText(ToQString(Caption));
+  b->setDefault(Default);
+  b->setAutoDefault(false);
+  TWidget* w = Adopt(Control, b);
+  QObject::connect(b, &QPushButton::clicked, b,
+                   Guarded(b, Control, [Clicked](bool) { Clicked(); }));
+  return w;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -197,13 +243,7 @@ void ShowButtonCaption(const TWinControl* Control, const std::string& Caption) {
 TWidget* CreatePushButton(TWinControl* Control, const std::string& Caption, bool Default,
                           std::function<void()> Clicked) {
   EnsureApplication();
-  auto* b = new QPushButton(ToQString(Caption));
-  b->setDefault(Default);
-  b->setAutoDefault(false);
-  TWidget* w = Adopt(Control, b);
-  QObject::connect(b, &QPushButton::clicked, b,
-                   Guarded(b, Control, [Clicked](bool) { Clicked(); }));
-  return w;
+  return adoptPushButton(Control, new QPushButton, Caption, Default, std::move(Clicked));
 }
 
 void SetPushButtonDefault(const TWinControl* Control, bool Default) {
@@ -272,6 +312,36 @@ void ShowSpinText(const TWinControl* Control, TWidget* W, const std::string& Tex
 
 void SetSpinReadOnly(const TWinControl* Control, TWidget* W, bool ReadOnly) {
   if (auto* s = spinOf(Control, W)) s->edit()->setReadOnly(ReadOnly);
+}
+
+// ---------------------------------------------------------------------------
+// Bitmap buttons and glyphs
+
+TWidget* CreateBitBtn(TBitBtn* Control, const std::string& Caption, bool Default,
+                      std::function<void()> Clicked) {
+  EnsureApplication();
+  return adoptPushButton(Control, new NativeBitBtn(Control), Caption, Default, std::move(Clicked));
+}
+
+void DrawGlyphImage(TCanvas* Canvas, const TBitmap* Glyph, int Index, TPoint Size, bool Embossed,
+                    int X, int Y) {
+  QImage img = TransparentQImage(*Glyph).copy(Index * Size.X, 0, Size.X, Size.Y);
+  TCanvasPaint p(Canvas);
+  if (!p) return;
+  if (Embossed) {
+    auto tinted = [&](TColor c) {
+      QImage t = img.convertToFormat(QImage::Format_ARGB32);
+      QColor q = ToQColor(c);
+      for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x)
+          if (qAlpha(t.pixel(x, y))) t.setPixel(x, y, q.rgb());
+      return t;
+    };
+    p->drawImage(QPoint(X + 1, Y + 1), tinted(clBtnHighlight));
+    p->drawImage(QPoint(X, Y), tinted(clBtnShadow));
+    return;
+  }
+  p->drawImage(QPoint(X, Y), img);
 }
 
 }  // namespace widgetset

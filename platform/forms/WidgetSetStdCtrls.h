@@ -9,6 +9,7 @@
 
 #include "platform/forms/StdCtrls.h"
 
+class TBitBtn;
 class TSpinEdit;
 struct TWidget;
 
@@ -59,5 +60,14 @@ void ShowRadioButtonChecked(const TWinControl* Control, bool Checked);
 TWidget* CreateSpinEdit(TSpinEdit* Control, TTextEdited Edited);
 void ShowSpinText(const TWinControl* Control, TWidget* W, const std::string& Text);
 void SetSpinReadOnly(const TWinControl* Control, TWidget* W, bool ReadOnly);
+
+// Bitmap buttons: a native push button whose face the model paints
+// (PaintFace) over the native frame; the caption stays for its accelerator.
+TWidget* CreateBitBtn(TBitBtn* Control, const std::string& Caption, bool Default,
+                      std::function<void()> Clicked);
+// Button glyphs: image Index of Glyph's strip of Size images, drawn at (X, Y);
+// Embossed: its shape in grey, for a disabled button with no image of its own.
+void DrawGlyphImage(TCanvas* Canvas, const TBitmap* Glyph, int Index, TPoint Size, bool Embossed,
+                    int X, int Y);
 
 }  // namespace widgetset
