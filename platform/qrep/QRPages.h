@@ -28,20 +28,28 @@ int QRUnitsFromTenthMM(int TenthMM);
 
 enum class TQRItemKind : uint8_t { Text, Rectangle, Ellipse, Line, Picture };
 
-// One positioned item. Text: Index is the font, Data/Length the characters in
-// the page's text buffer, drawn with the top-left corner at (X + Aux, Y) in
-// the box X, Y, Width, Height, and cut to that box when Clip is set.
-// Rectangle and Ellipse: the box, outlined with pen Index (-1: none) and
-// filled with brush Aux (-1: none). Line: from (X, Y) by (Width, Height) with
-// pen Index. Picture: picture Index stretched to the box.
+// One positioned item: the box X, Y, Width, Height, and two table references
+// whose meaning depends on the kind; read them through the accessors named for
+// that kind (the raw pair stays as it is stored, for code that walks every
+// item alike). Text: Data/Length the characters in the page's text buffer,
+// drawn with the top-left corner at (X + TextOffset(), Y) in the box, and cut
+// to the box when Clip is set. Rectangle and Ellipse: the box, outlined with
+// Pen() and filled with Brush() (-1: none). Line: from (X, Y) by
+// (Width, Height) with Pen(). Picture: Picture() stretched to the box.
 struct TQRItem {
   TQRItemKind Kind;
   bool Clip;
   uint16_t Length;
   int32_t X, Y, Width, Height;
-  int32_t Index;
-  int32_t Aux;
+  int32_t Index;  // Font(), Pen() or Picture()
+  int32_t Aux;    // TextOffset() or Brush()
   uint32_t Data;
+
+  int32_t Font() const { return Index; }
+  int32_t TextOffset() const { return Aux; }
+  int32_t Pen() const { return Index; }
+  int32_t Brush() const { return Aux; }
+  int32_t Picture() const { return Index; }
 };
 
 struct TQRPenStyle {
