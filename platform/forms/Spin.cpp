@@ -1,39 +1,6 @@
 #include "platform/forms/Spin.h"
 
-#include <QLineEdit>
-#include <QSpinBox>
-#include <limits>
-
-#include "platform/forms/WidgetSet.h"
-#include "platform/graphics/QtBridge.h"
-
-namespace {
-// A spin box whose arrows and typing belong to the model: it takes any number,
-// the model keeps the range.
-class NativeSpinBox : public QSpinBox {
- public:
-  explicit NativeSpinBox(TSpinEdit* c) : control_(c) {
-    setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    setKeyboardTracking(true);
-  }
-  void stepBy(int steps) override {
-    if (widgetset::ControlOf(this) != control_) return;
-    for (; steps > 0; --steps) control_->UpClick();
-    for (; steps < 0; ++steps) control_->DownClick();
-  }
-  QLineEdit* edit() const { return lineEdit(); }
-
- protected:
-  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
-  void focusOutEvent(QFocusEvent* e) override {
-    QSpinBox::focusOutEvent(e);
-    if (widgetset::ControlOf(this) == control_) control_->CheckOnExit();
-  }
-
- private:
-  TSpinEdit* control_;
-};
-}  // namespace
+#include "platform/forms/WidgetSetStdCtrls.h"
 
 const TClassInfo& TSpinEdit::StaticClass() {
   using P = Props<TSpinEdit>;
@@ -133,40 +100,20 @@ void TSpinEdit::SetEditorEnabled(bool v) {
   UpdateEdit();
 }
 
-namespace {
-NativeSpinBox* spinOf(const TSpinEdit* c, TWidget* W) {
-  return dynamic_cast<NativeSpinBox*>(W ? W->Q.data() : widgetset::QtWidget(c));
-}
-}  // namespace
-
 void TSpinEdit::UpdateEdit(TWidget* W) {
   TCustomEdit::UpdateEdit(W);
-  auto* s = spinOf(this, W);
-  if (!s) return;
-  s->edit()->setReadOnly(ReadOnly() || !editorEnabled_);
+  widgetset::SetSpinReadOnly(this, W, ReadOnly() || !editorEnabled_);
 }
 
 void TSpinEdit::ShowText(TWidget* W) {
-  auto* s = spinOf(this, W);
-  if (!s) return;
-  QString t = ToQString(Text());
-  if (s->edit()->text() == t) return;
-  QSignalBlocker block(s);
-  bool ok = false;
-  int32_t v = ValText(Text(), &ok);
-  if (ok) s->setValue(v);
-  s->edit()->setText(t);
+  widgetset::ShowSpinText(this, W, Text());
 }
 
 TWidget* TSpinEdit::CreateWidget() {
-  widgetset::EnsureApplication();
-  auto* s = new NativeSpinBox(this);
-  TWidget* w = widgetset::Adopt(this, s);
+  TWidget* w =
+      widgetset::CreateSpinEdit(this, [this](const std::string& Typed) { SetText(Typed); });
   ApplyFontAndColor(this, w);
   ShowText(w);
   UpdateEdit(w);
-  QObject::connect(s->edit(), &QLineEdit::textEdited, s, [this, s](const QString& t) {
-    if (widgetset::ControlOf(s) == this) GuardedCall(this, [&] { SetText(FromQString(t)); });
-  });
   return w;
 }

@@ -5,8 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTextOption>
+#include <limits>
 
+#include "platform/forms/Spin.h"
 #include "platform/forms/WidgetSet.h"
 #include "platform/rtl/QtText.h"
 
@@ -79,6 +82,36 @@ Qt::CheckState qtState(TCheckBoxState s) {
 
 void placeCaption(QWidget* w, TAlignment a) {
   w->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// A spin box whose arrows and typing belong to the model: it takes any number,
+// the model keeps the range.
+class NativeSpinBox : public QSpinBox {
+ public:
+  explicit NativeSpinBox(TSpinEdit* c) : control_(c) {
+    setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    setKeyboardTracking(true);
+  }
+  void stepBy(int steps) override {
+    if (ControlOf(this) != control_) return;
+    for (; steps > 0; --steps) control_->UpClick();
+    for (; steps < 0; ++steps) control_->DownClick();
+  }
+  QLineEdit* edit() const { return lineEdit(); }
+
+ protected:
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+  void focusOutEvent(QFocusEvent* e) override {
+    QSpinBox::focusOutEvent(e);
+    if (ControlOf(this) == control_) control_->CheckOnExit();
+  }
+
+ private:
+  TSpinEdit* control_;
+};
+
+NativeSpinBox* spinOf(const TWinControl* c, TWidget* W) {
+  return dynamic_cast<NativeSpinBox*>(W ? W->Q.data() : QtWidget(c));
 }
 
 }  // namespace
@@ -211,6 +244,34 @@ TWidget* CreateRadioButton(TRadioButton* Control, const std::string& Caption, bo
 
 void ShowRadioButtonChecked(const TWinControl* Control, bool Checked) {
   if (auto* b = nativeOf<QRadioButton>(Control, nullptr)) b->setChecked(Checked);
+}
+
+// ---------------------------------------------------------------------------
+// Spin edits
+
+TWidget* CreateSpinEdit(TSpinEdit* Control, TTextEdited Edited) {
+  EnsureApplication();
+  auto* s = new NativeSpinBox(Control);
+  TWidget* w = Adopt(Control, s);
+  QObject::connect(s->edit(), &QLineEdit::textEdited, s,
+                   Guarded(s, Control, [Edited](const QString& t) { Edited(FromQString(t)); }));
+  return w;
+}
+
+void ShowSpinText(const TWinControl* Control, TWidget* W, const std::string& Text) {
+  auto* s = spinOf(Control, W);
+  if (!s) return;
+  QString t = ToQString(Text);
+  if (s->edit()->text() == t) return;
+  QSignalBlocker block(s);
+  bool ok = false;
+  int32_t v = ValText(Text, &ok);
+  if (ok) s->setValue(v);
+  s->edit()->setText(t);
+}
+
+void SetSpinReadOnly(const TWinControl* Control, TWidget* W, bool ReadOnly) {
+  if (auto* s = spinOf(Control, W)) s->edit()->setReadOnly(ReadOnly);
 }
 
 }  // namespace widgetset

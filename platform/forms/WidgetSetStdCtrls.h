@@ -9,6 +9,7 @@
 
 #include "platform/forms/StdCtrls.h"
 
+class TSpinEdit;
 struct TWidget;
 
 namespace widgetset {
@@ -51,5 +52,12 @@ void ShowCheckBoxState(const TWinControl* Control, TCheckBoxState State, bool Al
 TWidget* CreateRadioButton(TRadioButton* Control, const std::string& Caption, bool Checked,
                            TAlignment Alignment);
 void ShowRadioButtonChecked(const TWinControl* Control, bool Checked);
+
+// Spin edits: a native spin box whose arrows and leaving go to the model
+// (UpClick, DownClick, CheckOnExit); it takes any number, the model keeps the
+// range.
+TWidget* CreateSpinEdit(TSpinEdit* Control, TTextEdited Edited);
+void ShowSpinText(const TWinControl* Control, TWidget* W, const std::string& Text);
+void SetSpinReadOnly(const TWinControl* Control, TWidget* W, bool ReadOnly);
 
 }  // namespace widgetset
