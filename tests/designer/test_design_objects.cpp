@@ -9,37 +9,9 @@
 #include "designer/F_report_objects.h"
 #include "engine/Varto_rf.h"
 #include "platform/classes/Classes.h"
+#include "tests/designer/EngineObjects.h"
 
 namespace {
-
-TControl* NewEngineObject(Integer Code, TVartoReportForm* Host) {
-  switch (Code) {
-    case otLabel:
-      return new TxVartoLabel(Host);
-    case otDataField:
-      return new TVartoEdit(Host);
-    case otRectangle:
-      return new TVartoRectangle(Host);
-    case otLine:
-      return new TVartoLine(Host);
-    case otImage:
-      return new TVartoImage(Host);
-    case otMemo:
-      return new TxVartoMemo(Host);
-    case otBand:
-      return new TVartoBand(Host);
-    case otDataSource:
-      return new TxVartoSource(Host);
-    case otTable:
-      return new TxVartoTable(Host);
-    case otQuery:
-      return new TxVartoQuery(Host);
-    case otDetailLink:
-      return new TxVartoDetail(Host);
-    default:
-      return new TxVartoDataBase(Host);
-  }
-}
 
 std::string Bytes(TComponent* C, bool AsText) {
   TMemoryStream M;

@@ -16,41 +16,12 @@
 #include "platform/printers/Printers.h"
 #include "platform/qrep/QRPages.h"
 #include "platform/qrep/QRPrev.h"
+#include "tests/designer/EngineObjects.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The engine-side object of a code, on a host form, as the engine's reader makes it.
-TControl* NewEngineObject(Integer Code, TVartoReportForm* Host) {
-  switch (Code) {
-    case otLabel:
-      return new TxVartoLabel(Host);
-    case otDataField:
-      return new TVartoEdit(Host);
-    case otRectangle:
-      return new TVartoRectangle(Host);
-    case otLine:
-      return new TVartoLine(Host);
-    case otImage:
-      return new TVartoImage(Host);
-    case otMemo:
-      return new TxVartoMemo(Host);
-    case otBand:
-      return new TVartoBand(Host);
-    case otDataSource:
-      return new TxVartoSource(Host);
-    case otTable:
-      return new TxVartoTable(Host);
-    case otQuery:
-      return new TxVartoQuery(Host);
-    case otDetailLink:
-      return new TxVartoDetail(Host);
-    default:
-      return new TxVartoDataBase(Host);
-  }
-}
 
 using TMaker = std::function<TControl*(Integer Code)>;
 
