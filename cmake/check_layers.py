@@ -8,7 +8,10 @@ LAYER_MAP is <build>/layers.txt, written by varto_layer(): lines
 A source of a layer may include its own folder and those of the layers below
 it (through their links); the engine and the designer include no Qt header
 and no internal platform header; a public platform header includes neither
-and declares no Qt class. Prints every offence and exits 1 when there is one.
+and declares no Qt class. The window layer's model files (platform/forms but
+its widget-set files, WidgetSet*) include no Qt header, directly or through a
+header of the tree, and declare no Qt class: their toolkit work goes through
+the widget set. Prints every offence and exits 1 when there is one.
 """
 
 import os
@@ -18,6 +21,12 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^(Q[A-Za-z0-9]+|Qt[A-Za-z0-9]*/.*|q[a-z0-9_]+\.h)$")
 QT_CLASS = re.compile(r"^\s*class\s+Q[A-Z]\w*\s*;")
+
+WINDOW_LAYER = "platform/forms"
+WIDGET_SET = re.compile(r"^WidgetSet\w*\.(h|cpp)$")
+# Model files that still hold toolkit work while it moves behind the widget
+# set: the list box and combo box of StdCtrls.cpp are on their way out.
+MOVING_TO_WIDGET_SET = {"platform/forms/StdCtrls.cpp"}
 
 
 def read_map(path):
@@ -53,9 +62,57 @@ def layer_of(path, folders):
     return best
 
 
+def includes_of(lines):
+    """(line number, quoted?, header) of each include."""
+    for number, text in enumerate(lines, 1):
+        m = INCLUDE.match(text)
+        if m:
+            yield number, m.group(1) == '"', m.group(2)
+
+
+class QtReach:
+    """Which headers of the tree bring in Qt, directly or through others."""
+
+    def __init__(self, source_dir):
+        self.source_dir, self.known = source_dir, {}
+
+    def __call__(self, header):
+        if header in self.known:
+            return self.known[header]
+        self.known[header] = False  # an include cycle adds nothing
+        path = os.path.join(self.source_dir, header)
+        if not os.path.isfile(path):
+            return False
+        with open(path, encoding="utf-8", errors="replace") as f:
+            found = any(QT_HEADER.match(h) if not quoted else self(h)
+                        for _, quoted, h in includes_of(f.readlines()))
+        self.known[header] = found
+        return found
+
+
+def window_model_offences(rel, lines, speaks_qt):
+    """What a window-layer model source or internal header does that only the
+    widget set may (its public headers are held to more below)."""
+    if (not rel.startswith(WINDOW_LAYER + "/") or WIDGET_SET.match(os.path.basename(rel))
+            or rel in MOVING_TO_WIDGET_SET):
+        return []
+    offences = []
+    for number, text in enumerate(lines, 1):
+        if QT_CLASS.match(text):
+            offences.append(f"{rel}:{number}: window model file declares a Qt class")
+    for number, quoted, header in includes_of(lines):
+        if not quoted and QT_HEADER.match(header):
+            offences.append(f"{rel}:{number}: window model file includes Qt <{header}>")
+        elif quoted and speaks_qt(header):
+            offences.append(
+                f"{rel}:{number}: window model file includes {header}, which includes Qt")
+    return offences
+
+
 def check(source_dir, map_path):
     folders, below, internal = read_map(map_path)
     offences = []
+    speaks_qt = QtReach(source_dir)
     for target, folder in sorted(folders.items(), key=lambda kv: kv[1]):
         allowed = {target} | reachable(target, below)
         in_platform = folder.startswith("platform/")
@@ -67,6 +124,8 @@ def check(source_dir, map_path):
                 public_header = in_platform and name.endswith(".h") and rel not in internal
                 with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:
                     lines = f.readlines()
+                if not public_header:
+                    offences += window_model_offences(rel, lines, speaks_qt)
                 for number, text in enumerate(lines, 1):
                     where = f"{rel}:{number}"
                     if public_header and QT_CLASS.match(text):

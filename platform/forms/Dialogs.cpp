@@ -1,17 +1,12 @@
 #include "platform/forms/Dialogs.h"
 
-#include <QFileDialog>
-#include <QFontDialog>
-#include <QMessageBox>
-#include <QPushButton>
 #include <filesystem>
 #include <vector>
 
 #include "platform/classes/Streaming.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"
-#include "platform/forms/WidgetSet.h"
-#include "platform/graphics/QtBridge.h"
+#include "platform/forms/WidgetSetDialogs.h"
 
 namespace types {
 const TTypeInfo TOpenOption{
@@ -37,17 +32,14 @@ const TTypeInfo TFontDialogDevice{
 // Message boxes
 
 namespace {
-struct BoxButton {
-  const char* Text;
-  TModalResult Result;
-};
+using BoxButton = widgetset::TBoxButton;
 
 // A box as it is to be shown, whoever answers it.
 struct BoxPlan {
   TModalKind Kind;
   std::string Caption;
   std::string Text;
-  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  TMsgDlgType Icon = mtCustom;  // mtCustom: none
   std::vector<BoxButton> Buttons;
   int Default = -1;  // index into Buttons; -1: the first takes Enter
   int Escape = -1;   // -1: Escape and the close button do nothing
@@ -62,28 +54,8 @@ TModalResult runBox(const BoxPlan& Plan) {
     if (def < int(Plan.Buttons.size())) b.Default = Plan.Buttons[size_t(def)].Result;
     return r->AnswerButtons({Plan.Kind, Plan.Caption, Plan.Text, {}}, b);
   }
-  widgetset::EnsureApplication();
-  QMessageBox box;
-  box.setWindowTitle(ToQString(Plan.Caption));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(ToQString(Plan.Text));
-  box.setIcon(Plan.Icon);
-  std::vector<QPushButton*> buttons;
-  for (const BoxButton& b : Plan.Buttons)
-    // One role for all keeps the buttons in the order given.
-    buttons.push_back(box.addButton(
-        ToQString(b.Text), b.Result == mrNone ? QMessageBox::HelpRole : QMessageBox::ActionRole));
-  if (Plan.Default >= 0) box.setDefaultButton(buttons[size_t(Plan.Default)]);
-  if (Plan.Escape >= 0) box.setEscapeButton(buttons[size_t(Plan.Escape)]);
-  for (;;) {
-    box.exec();
-    auto it = std::find(buttons.begin(), buttons.end(), box.clickedButton());
-    if (it == buttons.end())
-      return Plan.Escape >= 0 ? Plan.Buttons[size_t(Plan.Escape)].Result : mrCancel;
-    // Help closes nothing: there is no help viewer to show.
-    TModalResult r = Plan.Buttons[size_t(it - buttons.begin())].Result;
-    if (r != mrNone) return r;
-  }
+  return widgetset::RunMessageBox(Plan.Caption, Plan.Text, Plan.Icon, Plan.Buttons, Plan.Default,
+                                  Plan.Escape);
 }
 
 int indexOf(const std::vector<BoxButton>& Buttons, TModalResult Result) {
@@ -108,19 +80,19 @@ Word MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butt
       {"Cancel", mrCancel}, {"&Help", mrNone},     {"&Abort", mrAbort},
       {"&Retry", mrRetry},  {"&Ignore", mrIgnore}, {"&All", mrAll},
   };
-  BoxPlan s{TModalKind::MessageDlg, {}, Msg};
+  BoxPlan s{TModalKind::MessageDlg, {}, Msg, DlgType};
   switch (DlgType) {
     case mtWarning:
-      s.Caption = "Warning", s.Icon = QMessageBox::Warning;
+      s.Caption = "Warning";
       break;
     case mtError:
-      s.Caption = "Error", s.Icon = QMessageBox::Critical;
+      s.Caption = "Error";
       break;
     case mtInformation:
-      s.Caption = "Information", s.Icon = QMessageBox::Information;
+      s.Caption = "Information";
       break;
     case mtConfirmation:
-      s.Caption = "Confirm", s.Icon = QMessageBox::Question;
+      s.Caption = "Confirm";
       break;
     case mtCustom:
       s.Caption = applicationTitle();
@@ -164,16 +136,16 @@ int MessageBoxDlg(const std::string& Text, const std::string& Caption, int Flags
   }
   switch (Flags & 0xF0) {
     case MB_ICONHAND:
-      s.Icon = QMessageBox::Critical;
+      s.Icon = mtError;
       break;
     case MB_ICONQUESTION:
-      s.Icon = QMessageBox::Question;
+      s.Icon = mtConfirmation;
       break;
     case MB_ICONEXCLAMATION:
-      s.Icon = QMessageBox::Warning;
+      s.Icon = mtWarning;
       break;
     case MB_ICONASTERISK:
-      s.Icon = QMessageBox::Information;
+      s.Icon = mtInformation;
       break;
   }
   int def = (Flags >> 8) & 0x0F;
@@ -253,13 +225,13 @@ bool hasWildcard(const std::string& Name) {
 
 // "Report|*.rpt|Text|*.txt;*.asc" as the toolkit's filters: "Report (*.rpt)",
 // "Text (*.txt *.asc)". A description that lists its patterns already keeps its text.
-QStringList nameFilters(const std::string& Filter) {
+std::vector<std::string> nameFilters(const std::string& Filter) {
   std::vector<std::string> parts;
   size_t start = 0;
   for (size_t bar; (bar = Filter.find('|', start)) != std::string::npos; start = bar + 1)
     parts.push_back(Filter.substr(start, bar - start));
   parts.push_back(Filter.substr(start));
-  QStringList out;
+  std::vector<std::string> out;
   for (size_t i = 0; i + 1 < parts.size(); i += 2) {
     std::string patterns = parts[i + 1];
     std::replace(patterns.begin(), patterns.end(), ';', ' ');
@@ -267,7 +239,7 @@ QStringList nameFilters(const std::string& Filter) {
     std::string listed = "(" + patterns + ")";
     bool lists = desc.size() >= listed.size() &&
                  desc.compare(desc.size() - listed.size(), listed.size(), listed) == 0;
-    out << ToQString(lists ? desc : desc + " " + listed);
+    out.push_back(lists ? desc : desc + " " + listed);
   }
   return out;
 }
@@ -303,31 +275,23 @@ bool TOpenDialog::Execute() {
     fileName_ = name;
     return true;
   }
-  widgetset::EnsureApplication();
-  QFileDialog dlg(nullptr, ToQString(caption));
-  dlg.setOption(QFileDialog::DontUseNativeDialog);
-  dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dlg.setFileMode(!save && HasOption(ofFileMustExist) ? QFileDialog::ExistingFile
-                                                      : QFileDialog::AnyFile);
-  if (save && !HasOption(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
-  if (HasOption(ofReadOnly) && !save) dlg.setOption(QFileDialog::ReadOnly);
-  QStringList filters = nameFilters(filter_);
-  if (!filter_.empty()) {
-    dlg.setNameFilters(filters);
-    if (filterIndex_ >= 1 && filterIndex_ <= filters.size())
-      dlg.selectNameFilter(filters[filterIndex_ - 1]);
-  }
-  dlg.setDefaultSuffix(ToQString(defaultExt_));
+  widgetset::TFileDialogPlan plan{caption, save};
+  plan.FileMustExist = HasOption(ofFileMustExist);
+  plan.OverwritePrompt = HasOption(ofOverwritePrompt);
+  plan.ReadOnly = HasOption(ofReadOnly);
+  if (!filter_.empty()) plan.Filters = nameFilters(filter_);
+  plan.FilterIndex = filterIndex_;
+  plan.DefaultExt = defaultExt_;
   fs::path offered = pathOf(fileName_);
   if (!initialDir_.empty())
-    dlg.setDirectory(ToQString(initialDir_));
+    plan.Directory = initialDir_;
   else if (offered.has_parent_path())
-    dlg.setDirectory(QString::fromStdString(offered.parent_path().string()));
-  if (!fileName_.empty() && !hasWildcard(fileName_))
-    dlg.selectFile(QString::fromStdString(offered.filename().string()));
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-  fileName_ = FromQString(dlg.selectedFiles().first());
-  if (int i = int(filters.indexOf(dlg.selectedNameFilter())); i >= 0) filterIndex_ = Integer(i + 1);
+    plan.Directory = ansiOf(offered.parent_path());
+  if (!fileName_.empty() && !hasWildcard(fileName_)) plan.FileName = ansiOf(offered.filename());
+  std::optional<std::string> chosen = widgetset::RunFileDialog(plan);
+  if (!chosen) return false;
+  fileName_ = *chosen;
+  filterIndex_ = plan.FilterIndex;
   return true;
 }
 
@@ -368,20 +332,6 @@ bool TFontDialog::Execute() {
     font_->Assign(&chosen);
     return true;
   }
-  widgetset::EnsureApplication();
-  QFontDialog dlg(ToQFont(*font_));
-  dlg.setWindowTitle("Font");
-  dlg.setOption(QFontDialog::DontUseNativeDialog);
-  if (dlg.exec() != QDialog::Accepted) return false;
   // The toolkit's dialog offers no colour: the font keeps its own.
-  QFont f = dlg.selectedFont();
-  font_->SetName(FromQString(f.family()));
-  if (f.pointSize() > 0) font_->SetSize(Integer(f.pointSize()));
-  TFontStyles s = 0;
-  if (f.bold()) s |= FontStyleBit(fsBold);
-  if (f.italic()) s |= FontStyleBit(fsItalic);
-  if (f.underline()) s |= FontStyleBit(fsUnderline);
-  if (f.strikeOut()) s |= FontStyleBit(fsStrikeOut);
-  font_->SetStyle(s);
-  return true;
+  return widgetset::RunFontDialog(*font_);
 }

@@ -3,12 +3,6 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FormDescriptions.h"
 #include "platform/forms/Menus.h"
-#include "platform/forms/WidgetSet.h"
-#include "platform/forms/WidgetSetMenus.h"
-
-#include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/forms/WidgetSetApi.h"
-#include "platform/graphics/QtCanvas.h"
+#include "platform/forms/WidgetSetMenus.h"
 #include "platform/rtl/Finally.h"
 
 namespace {
@@ -914,7 +908,7 @@ TModalResult TForm::ShowModal() {
   if (Widget()) widgetset::SetModal(Widget(), true);
   auto finish = [&] {
     modal_ = false;
-    // Hidden before its modality goes, or Qt would keep it among its modal windows.
+    // Hidden before its modality goes, or the toolkit would keep it among its modal windows.
     SetVisible(false);
     if (Widget()) widgetset::SetModal(Widget(), false);
     auto& forms = Screen->forms_;
@@ -1141,17 +1135,10 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), icon_(new T
   };
 }
 
-namespace {
-void showIcon(const TBitmap* Icon) {
-  if (!qApp || Icon->Empty()) return;
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(TransparentQImage(*Icon))));
-}
-}  // namespace
-
 void TApplication::SetIcon(TBitmap* v) {
   Initialize();
   icon_->Assign(v);
-  showIcon(icon_);
+  widgetset::SetApplicationIcon(*icon_);
 }
 
 TApplication::~TApplication() {

@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -549,6 +551,11 @@ void EnsureApplication() {
   static char name[] = "varto";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives as long as the program
+}
+
+void SetApplicationIcon(const TBitmap& Icon) {
+  if (!qApp || Icon.Empty()) return;
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(TransparentQImage(Icon))));
 }
 
 QWidget* QtWidget(const TWinControl* Control) {

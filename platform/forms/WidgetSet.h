@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/WidgetSetApi.h"
 
 class QMdiArea;
 class QScrollBar;
@@ -21,8 +22,6 @@ struct TWidget {
 };
 
 namespace widgetset {
-// Makes sure a QApplication exists (offscreen when there is no display).
-void EnsureApplication();
 QWidget* QtWidget(const TWinControl* Control);  // none while the control is not showing
 // The control behind a Qt widget made by the widget set, or none.
 TWinControl* ControlOf(const QObject* Widget);

@@ -7,11 +7,18 @@
 #include "platform/classes/Messages.h"
 #include "platform/rtl/SysUtils.h"
 
+class TBitmap;
 class TCanvas;
 class TWinControl;
 struct TWidget;
 
 namespace widgetset {
+// Makes sure the toolkit's application exists (offscreen when there is no display).
+void EnsureApplication();
+// Shows the bitmap, its transparent colour clear, as every window's icon; an
+// empty one, or one set before the application exists, changes nothing.
+void SetApplicationIcon(const TBitmap& Icon);
+
 TWidget* CreateHost(TWinControl* Control);  // a plain window that hands its input to the model
 void Destroy(TWidget* W);
 void SetParentWidget(TWidget* W, TWidget* Parent);  // no parent: a top-level window
