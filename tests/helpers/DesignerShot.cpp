@@ -1,8 +1,10 @@
 // Starts the designer as its user would see it with two new design windows
 // tiled side by side, the mouse resting on the DataSource button, and saves a
 // picture of the screen.
-// With "about" after the file name the about box is open over them.
-// Usage: designer_shot OUTPUT.png [about]   (run under Xvfb: scripts/designer-shot)
+// With "about" after the file name the about box is open over them; with the
+// name of a report file, that report is opened through File > Open instead, in
+// one window filling the frame.
+// Usage: designer_shot OUTPUT.png [about | REPORT.rpt]   (run under Xvfb: scripts/designer-shot)
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -15,16 +17,54 @@
 #include "designer/F_mdi.h"
 #include "designer/F_report.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Responder.h"
 #include "platform/system/System.h"
 #include "tests/helpers/StartDesigner.h"
 
+namespace {
+
+// Saves the screen to Out after a while and ends the run; Code tells whether it was saved.
+void ShootLater(const std::string& Out, int& Code) {
+  QTimer::singleShot(800, [&Code, Out] {
+    QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    bool ok = shot.save(QString::fromStdString(Out));
+    std::printf("%s %s\n", ok ? "saved" : "could not save", Out.c_str());
+    Code = ok ? 0 : 1;
+    if (TForm* Box = Screen->ActiveForm(); Box && Box->Modal()) Box->SetModalResult(mrOk);
+    Application->Terminate();
+  });
+}
+
+// Opens Report as File > Open does, its name answered in the dialog, and
+// shows it maximized; then the picture.
+int ShowReport(const std::string& Out, const std::string& Report) {
+  {
+    TResponder R;
+    R.File(Report);
+    Frm_Mdi->mnu_OpenClick(Frm_Mdi->mnu_Open);
+    R.Finish();
+  }
+  LastReportWindow->SetWindowState(wsMaximized);
+  std::printf("opened %s: %d objects\n", LastReportWindow->Caption().c_str(),
+              LastReportWindow->ObjectList ? LastReportWindow->ObjectList->Count() : 0);
+  int code = 1;
+  ShootLater(Out, code);
+  Application->Run();
+  Halt(code);
+  return code;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: designer_shot OUTPUT.png [about]\n");
+    std::fprintf(stderr, "usage: designer_shot OUTPUT.png [about | REPORT.rpt]\n");
     return 2;
   }
   const std::string out = argv[1];
+  const bool About = argc == 3 && std::string(argv[2]) == "about";
   StartDesigner();
+  if (argc == 3 && !About) return ShowReport(out, argv[2]);
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
   TForm* First = LastReportWindow;
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
@@ -52,15 +92,8 @@ int main(int argc, char** argv) {
   TSpeedButton* Source = Frm_Mdi->btnSpd_source;
   DeliverMouseInput(Frm_Mdi->pnl_Panel, WM_MOUSEMOVE, 0, Source->Left() + 10, Source->Top() + 10);
   int code = 1;
-  QTimer::singleShot(800, [&] {
-    QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    bool ok = shot.save(QString::fromStdString(out));
-    std::printf("%s %s\n", ok ? "saved" : "could not save", out.c_str());
-    code = ok ? 0 : 1;
-    if (TForm* Box = Screen->ActiveForm(); Box && Box->Modal()) Box->SetModalResult(mrOk);
-    Application->Terminate();
-  });
-  if (argc == 3 && std::string(argv[2]) == "about")
+  ShootLater(out, code);
+  if (About)
     Frm_Mdi->Mnu_ABoutClick(Frm_Mdi->Mnu_ABout);  // the box's own loop runs until the picture
   else
     Application->Run();
