@@ -1,12 +1,15 @@
 // Starts the designer as its user would see it with two new design windows
 // tiled side by side, the mouse resting on the DataSource button, and saves a
 // picture of the screen.
-// With "about" after the file name the about box is open over them; with the
-// name of a report file, that report is opened through File > Open instead, in
-// one window filling the frame.
-// Usage: designer_shot OUTPUT.png [about | REPORT.rpt]   (run under Xvfb: scripts/designer-shot)
+// With "about" after the file name the about box is open over them; with
+// "menu" the Windows menu is open, as a click on its name in the bar opens it;
+// with the name of a report file, that report is opened through File > Open
+// instead, in one window filling the frame.
+// Usage: designer_shot OUTPUT.png [about|menu|REPORT.rpt]   (run under Xvfb: scripts/designer-shot)
 
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -18,6 +21,7 @@
 #include "designer/F_report.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Responder.h"
+#include "platform/forms/WidgetSetMenus.h"
 #include "platform/system/System.h"
 #include "tests/helpers/StartDesigner.h"
 
@@ -58,13 +62,13 @@ int ShowReport(const std::string& Out, const std::string& Report) {
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: designer_shot OUTPUT.png [about | REPORT.rpt]\n");
+    std::fprintf(stderr, "usage: designer_shot OUTPUT.png [about|menu|REPORT.rpt]\n");
     return 2;
   }
   const std::string out = argv[1];
-  const bool About = argc == 3 && std::string(argv[2]) == "about";
+  const std::string mode = argc == 3 ? argv[2] : "";
   StartDesigner();
-  if (argc == 3 && !About) return ShowReport(out, argv[2]);
+  if (!mode.empty() && mode != "about" && mode != "menu") return ShowReport(out, mode);
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
   TForm* First = LastReportWindow;
   Frm_Mdi->mnu_NewClick(Frm_Mdi->mnu_New);
@@ -93,7 +97,11 @@ int main(int argc, char** argv) {
   DeliverMouseInput(Frm_Mdi->pnl_Panel, WM_MOUSEMOVE, 0, Source->Left() + 10, Source->Top() + 10);
   int code = 1;
   ShootLater(out, code);
-  if (About)
+  if (mode == "menu") {
+    QMenu* windows = widgetset::ItemMenu(Frm_Mdi->Mnu_Windows);
+    widgetset::MenuBar(Frm_Mdi->MainMenu1)->setActiveAction(windows->menuAction());
+  }
+  if (mode == "about")
     Frm_Mdi->Mnu_ABoutClick(Frm_Mdi->Mnu_ABout);  // the box's own loop runs until the picture
   else
     Application->Run();
