@@ -24,11 +24,6 @@ QT_CLASS = re.compile(r"^\s*class\s+Q[A-Z]\w*\s*;")
 
 WINDOW_LAYER = "platform/forms"
 WIDGET_SET = re.compile(r"^WidgetSet\w*\.(h|cpp)$")
-# Model files that include no Qt header themselves but still reach Qt through
-# the widget set's and the graphics layer's Qt headers while their last
-# toolkit work moves behind the widget set (StdCtrls.cpp: the font and colour
-# of the native controls).
-STILL_MOVING = {"platform/forms/StdCtrls.cpp"}
 
 
 def read_map(path):
@@ -104,7 +99,7 @@ def window_model_offences(rel, lines, speaks_qt):
     for number, quoted, header in includes_of(lines):
         if not quoted and QT_HEADER.match(header):
             offences.append(f"{rel}:{number}: window model file includes Qt <{header}>")
-        elif quoted and rel not in STILL_MOVING and speaks_qt(header):
+        elif quoted and speaks_qt(header):
             offences.append(
                 f"{rel}:{number}: window model file includes {header}, which includes Qt")
     return offences
