@@ -142,15 +142,15 @@ void TVartoReportForm::PlaceDetailLink(TxVartoDetail* Obj) {
   // Every detail object got its link from the data stage.
   if (!Link) return;
   TVartoQrBand* Band = nullptr;
-  if (FindBandByNumber(BandList, Obj->VartoDetailBand, Band)) {
+  if (FindBandByNumber(RunBandNumbers, Obj->VartoDetailBand, Band)) {
     Band->SetBandType(rbSubDetail);
     Link->SetDetailBand(Band);
   }
-  if (FindBandByNumber(BandList, Obj->VartoHeaderBand, Band)) {
+  if (FindBandByNumber(RunBandNumbers, Obj->VartoHeaderBand, Band)) {
     Band->SetBandType(rbGroupHeader);
     Link->SetHeaderBand(Band);
   }
-  if (FindBandByNumber(BandList, Obj->VartoFooterBand, Band)) {
+  if (FindBandByNumber(RunBandNumbers, Obj->VartoFooterBand, Band)) {
     Band->SetBandType(rbGroupFooter);
     Link->SetFooterBand(Band);
   }
@@ -310,7 +310,7 @@ void TVartoReportForm::PlaceDataField(TVartoEdit* Obj, Integer TopInBand) {
     Calc->SetOperation(TQRCalcOperation(K));
     ApplyFieldSettings(this, Calc, Obj);
     TVartoQrBand* Reset = nullptr;
-    if (FindBandByNumber(BandList, Obj->VartoReset, Reset)) Calc->SetResetBand(Reset);
+    if (FindBandByNumber(RunBandNumbers, Obj->VartoReset, Reset)) Calc->SetResetBand(Reset);
     return;
   }
 
