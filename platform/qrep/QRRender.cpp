@@ -121,23 +121,23 @@ void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double Pixe
   for (const TQRItem& it : page->Items()) {
     switch (it.Kind) {
       case TQRItemKind::Text: {
-        FontCache& f = fontOf(it.Font());
-        if (currentFont != it.Font()) {
+        FontCache& f = fontOf(it.Text.Font);
+        if (currentFont != it.Text.Font) {
           p->setFont(f.font);
           p->setPen(f.color);
           p->setBrush(Qt::NoBrush);
           p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-          currentFont = it.Font();
+          currentFont = it.Text.Font;
         }
         const std::string_view text = page->Text(it);
-        const QPointF at(it.X + it.TextOffset(), it.Y + f.ascent);
+        const QPointF at(it.X + it.Text.Offset, it.Y + f.ascent);
         bool clip = false;
         if (it.Clip) {
           // Measured exactly only when its bound does not show that it fits;
           // a right-aligned text may pass its box by the half unit its
           // offset was rounded by, which no device shows.
-          const double room = it.Width - it.TextOffset() + 0.5;
-          clip = it.TextOffset() < 0 || f.metrics.height() > it.Height ||
+          const double room = it.Width - it.Text.Offset + 0.5;
+          clip = it.Text.Offset < 0 || f.metrics.height() > it.Height ||
                  (f.widthBound(text) > room && f.metrics.horizontalAdvance(ToQString(text)) > room);
         }
         if (clip) {
@@ -156,16 +156,16 @@ void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double Pixe
         currentFont = -1;
         QRectF r(it.X, it.Y, it.Width, it.Height);
         p->save();
-        if (it.Brush() >= 0) {
+        if (it.Shape.Brush >= 0) {
           p->setPen(Qt::NoPen);
-          p->setBrush(qBrush(Pages.Brushes(it.Brush())));
+          p->setBrush(qBrush(Pages.Brushes(it.Shape.Brush)));
           if (it.Kind == TQRItemKind::Rectangle)
             p->drawRect(r);
           else
             p->drawEllipse(r);
         }
-        if (it.Pen() >= 0) {
-          const TQRPenStyle& ps = Pages.Pens(it.Pen());
+        if (it.Shape.Pen >= 0) {
+          const TQRPenStyle& ps = Pages.Pens(it.Shape.Pen);
           p->setCompositionMode(QPainter::CompositionMode_SourceOver);
           QPen pen = qPen(ps);
           QColor colour = pen.color();
@@ -187,7 +187,7 @@ void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double Pixe
       }
       case TQRItemKind::Line: {
         currentFont = -1;
-        const TQRPenStyle& ps = Pages.Pens(it.Pen());
+        const TQRPenStyle& ps = Pages.Pens(it.Line.Pen);
         p->save();
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
         QPen pen = qPen(ps);
@@ -201,7 +201,7 @@ void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double Pixe
         break;
       }
       case TQRItemKind::Picture: {
-        const QImage& img = BitmapQImage(Pages.PictureAt(it.Picture()));
+        const QImage& img = BitmapQImage(Pages.PictureAt(it.Picture.Index));
         if (!img.isNull()) p->drawImage(QRectF(it.X, it.Y, it.Width, it.Height), img);
         break;
       }
