@@ -204,6 +204,17 @@ TVartoReport* CountingReport(TComponent* Owner, const std::string& Path, int& Pa
   return Report;
 }
 
+// Runs the report file at Path to stored pages: the time it took in
+// milliseconds, its page count in Pages, its result in Code.
+double TimeStoredPages(const std::string& Path, int& Pages, int& Code) {
+  TComponent Owner(nullptr);
+  auto* Report = CountingReport(&Owner, Path, Pages);
+  Report->SetPreview(true);
+  const auto T0 = Clock::now();
+  Code = Report->Execute();
+  return Ms(T0);
+}
+
 long long FileBytes(const std::string& Path) {
   return std::filesystem::exists(Path) ? static_cast<long long>(std::filesystem::file_size(Path))
                                        : -1;
@@ -296,12 +307,8 @@ int RunList(long Records, const std::string& GivenDir) {
 
   // The same run once more to stored pages alone, after the PDF so that the
   // line above keeps its own peak.
-  int Pages = 0;
-  auto* Counted = CountingReport(&Owner, Path, Pages);
-  Counted->SetPreview(true);
-  const auto T1 = Clock::now();
-  const int PagesCode = Counted->Execute();
-  const double PagesSec = Ms(T1) / 1000;
+  int Pages = 0, PagesCode = 0;
+  const double PagesSec = TimeStoredPages(Path, Pages, PagesCode) / 1000;
   std::printf("list stored pages: %ld records, %d page(s) in %.2f s, %.0f records/s\n", Records,
               Pages, PagesSec, Records / PagesSec);
   if (GivenDir.empty()) std::filesystem::remove_all(Dir);
@@ -352,13 +359,10 @@ int RunMemo(int Lines, int Word) {
     if (Word > 0) M->Lines()->Add(std::string(size_t(Word), 'W'));
     SaveReport(L.Def, Path);
   }
-  TComponent Owner(nullptr);
-  int Pages = 0;
-  auto* Report = CountingReport(&Owner, Path, Pages);
-  const auto T0 = Clock::now();
-  const int Code = Report->Execute();
+  int Pages = 0, Code = 0;
+  const double RunMs = TimeStoredPages(Path, Pages, Code);
   std::printf("memo of %d lines and a word of %d letters: %d page(s) in %.1f ms\n", Lines, Word,
-              Pages, Ms(T0));
+              Pages, RunMs);
   std::filesystem::remove_all(Dir);
   return Code == 0 ? 0 : 1;
 }
@@ -379,12 +383,9 @@ int RunResets(int Count) {
           Integer(Count);
     SaveReport(L.Def, Path);
   }
-  TComponent Owner(nullptr);
-  int Pages = 0;
-  auto* Report = CountingReport(&Owner, Path, Pages);
-  const auto T0 = Clock::now();
-  const int Code = Report->Execute();
-  std::printf("%d bands and %d reset counts: %d page(s) in %.1f ms\n", Count, Count, Pages, Ms(T0));
+  int Pages = 0, Code = 0;
+  const double RunMs = TimeStoredPages(Path, Pages, Code);
+  std::printf("%d bands and %d reset counts: %d page(s) in %.1f ms\n", Count, Count, Pages, RunMs);
   std::filesystem::remove_all(Dir);
   return Code == 0 ? 0 : 1;
 }

@@ -38,14 +38,15 @@ TEST(FloatToStr, GeneralFormWithFifteenDigits) {
   for (const FloatCase& c : cases) EXPECT_EQ(FloatToStr(c.value), c.expected) << c.expected;
 }
 
+struct FormatCase {
+  double value;
+  TFloatFormat format;
+  int precision, digits;
+  const char* expected;
+};
+
 TEST(FloatToStrF, EachFormat) {
-  struct Case {
-    double value;
-    TFloatFormat format;
-    int precision, digits;
-    const char* expected;
-  };
-  const Case cases[] = {
+  const FormatCase cases[] = {
       {1234.5678, ffFixed, 15, 2, "1234.57"},
       {1234.5678, ffFixed, 6, 4, "1234.5700"},
       {-0.004, ffFixed, 15, 2, "0.00"},
@@ -61,20 +62,14 @@ TEST(FloatToStrF, EachFormat) {
       {99999, ffGeneral, 3, 0, "1E5"},
       {12345, ffGeneral, 3, 2, "1.23E04"},
   };
-  for (const Case& c : cases)
+  for (const FormatCase& c : cases)
     EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.expected) << c.expected;
 }
 
 // Values whose digits run far past a double's precision, sit on a rounding edge,
 // or lie at the ends of the range: each rounds on its true decimal value.
 TEST(FloatToStrF, DigitsOfValuesOnRoundingEdgesAndAtTheEnds) {
-  struct Case {
-    double value;
-    TFloatFormat format;
-    int precision, digits;
-    const char* expected;
-  };
-  const Case cases[] = {
+  const FormatCase cases[] = {
       {0.125, ffFixed, 15, 2, "0.13"},
       {0.375, ffFixed, 15, 2, "0.38"},
       {1.005, ffFixed, 15, 2, "1.01"},
@@ -92,7 +87,7 @@ TEST(FloatToStrF, DigitsOfValuesOnRoundingEdgesAndAtTheEnds) {
       {5e-324, ffGeneral, 15, 0, "4.94065645841247E-324"},
       {1.7976931348623157e308, ffGeneral, 15, 0, "1.79769313486232E308"},
   };
-  for (const Case& c : cases)
+  for (const FormatCase& c : cases)
     EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.expected) << c.expected;
 }
 
