@@ -116,6 +116,8 @@ class TQRBuilder {
   std::vector<GroupState> groups_;
   std::vector<TQRDetailLink*> links_;
   std::vector<TQRDBCalc*> calcs_;
+  // The aggregates each band resets when it has printed, in the order of calcs_.
+  std::unordered_map<const TQRBand*, std::vector<TQRDBCalc*>> resets_;
   std::unordered_map<TQRBand*, BandPlan> plans_;
   // Texts of data fields in footers as their last record had them: a footer
   // prints after its data set has moved on.
@@ -218,6 +220,9 @@ void TQRBuilder::setUp() {
         calcs_.push_back(c);
       }
   }
+
+  for (TQRDBCalc* c : calcs_)
+    if (c->ResetBand()) resets_[c->ResetBand()].push_back(c);
 
   if (TComponent* form = r_->Owner()) {
     for (int i = 0; i < form->ComponentCount(); ++i) {
@@ -584,8 +589,10 @@ void TQRBuilder::accumulate(TDataSet* ds) {
 }
 
 void TQRBuilder::resetCalcs(TQRBand* b) {
-  for (TQRDBCalc* c : calcs_)
-    if (c->ResetBand() == b) c->Reset();
+  if (resets_.empty()) return;
+  auto it = resets_.find(b);
+  if (it == resets_.end()) return;
+  for (TQRDBCalc* c : it->second) c->Reset();
 }
 
 void TQRBuilder::freeze(TDataSet* ds) {
