@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -1015,34 +1014,19 @@ Integer TListBox::SelCount() const {
 }
 
 void TListBox::updateWidget(TWidget* W) {
-  auto* l = nativeOf<QListWidget>(this, W);
-  if (!l) return;
-  QSignalBlocker block(l);
-  l->setSelectionMode(!multiSelect_     ? QAbstractItemView::SingleSelection
-                      : extendedSelect_ ? QAbstractItemView::ExtendedSelection
-                                        : QAbstractItemView::MultiSelection);
-  if (l->count() != items_->Count()) {
-    l->clear();
-    for (int i = 0; i < items_->Count(); ++i) l->addItem(ToQString(items_->Get(i)));
-  } else {
-    for (int i = 0; i < items_->Count(); ++i) l->item(i)->setText(ToQString(items_->Get(i)));
-  }
-  for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(selected_[size_t(i)]);
-  l->setCurrentRow(itemIndex_, QItemSelectionModel::NoUpdate);
+  widgetset::ShowListBox(this, W, items_, {selected_, itemIndex_, multiSelect_, extendedSelect_});
 }
 
 TWidget* TListBox::CreateWidget() {
-  widgetset::EnsureApplication();
-  auto* l = new QListWidget;
-  TWidget* w = widgetset::Adopt(this, l);
+  TWidget* w =
+      widgetset::CreateListBox(this, [this](const std::vector<bool>& Selected, Integer ItemIndex) {
+        for (size_t i = 0; i < Selected.size() && i < selected_.size(); ++i)
+          selected_[i] = Selected[i];
+        itemIndex_ = ItemIndex;
+        Click();
+      });
   ApplyFontAndColor(this, w);
   updateWidget(w);
-  QObject::connect(l, &QListWidget::itemSelectionChanged, l, widgetset::Guarded(l, this, [this, l] {
-                     for (int i = 0; i < l->count(); ++i)
-                       selected_[size_t(i)] = l->item(i)->isSelected();
-                     itemIndex_ = Integer(l->currentRow());
-                     Click();
-                   }));
   return w;
 }
 

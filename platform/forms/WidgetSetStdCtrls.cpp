@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -342,6 +343,40 @@ void DrawGlyphImage(TCanvas* Canvas, const TBitmap* Glyph, int Index, TPoint Siz
     return;
   }
   p->drawImage(QPoint(X, Y), img);
+}
+
+// ---------------------------------------------------------------------------
+// List boxes
+
+TWidget* CreateListBox(TWinControl* Control, TListSelected Selected) {
+  EnsureApplication();
+  auto* l = new QListWidget;
+  TWidget* w = Adopt(Control, l);
+  QObject::connect(l, &QListWidget::itemSelectionChanged, l, Guarded(l, Control, [l, Selected] {
+                     std::vector<bool> rows(size_t(l->count()));
+                     for (int i = 0; i < l->count(); ++i)
+                       rows[size_t(i)] = l->item(i)->isSelected();
+                     Selected(rows, Integer(l->currentRow()));
+                   }));
+  return w;
+}
+
+void ShowListBox(const TWinControl* Control, TWidget* W, const TStrings* Items,
+                 const TListSelection& Selection) {
+  auto* l = nativeOf<QListWidget>(Control, W);
+  if (!l) return;
+  QSignalBlocker block(l);
+  l->setSelectionMode(!Selection.MultiSelect     ? QAbstractItemView::SingleSelection
+                      : Selection.ExtendedSelect ? QAbstractItemView::ExtendedSelection
+                                                 : QAbstractItemView::MultiSelection);
+  if (l->count() != Items->Count()) {
+    l->clear();
+    for (int i = 0; i < Items->Count(); ++i) l->addItem(ToQString(Items->Get(i)));
+  } else {
+    for (int i = 0; i < Items->Count(); ++i) l->item(i)->setText(ToQString(Items->Get(i)));
+  }
+  for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(Selection.Selected[size_t(i)]);
+  l->setCurrentRow(Selection.ItemIndex, QItemSelectionModel::NoUpdate);
 }
 
 }  // namespace widgetset

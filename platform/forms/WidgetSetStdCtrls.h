@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/StdCtrls.h"
 
@@ -69,5 +70,17 @@ TWidget* CreateBitBtn(TBitBtn* Control, const std::string& Caption, bool Default
 // Embossed: its shape in grey, for a disabled button with no image of its own.
 void DrawGlyphImage(TCanvas* Canvas, const TBitmap* Glyph, int Index, TPoint Size, bool Embossed,
                     int X, int Y);
+
+// List boxes: a native list of the items. A change of the user's selection
+// comes back whole, with the current row (-1: none).
+using TListSelected = std::function<void(const std::vector<bool>& Selected, Integer ItemIndex)>;
+struct TListSelection {
+  const std::vector<bool>& Selected;  // one per item
+  Integer ItemIndex;
+  bool MultiSelect, ExtendedSelect;
+};
+TWidget* CreateListBox(TWinControl* Control, TListSelected Selected);
+void ShowListBox(const TWinControl* Control, TWidget* W, const TStrings* Items,
+                 const TListSelection& Selection);
 
 }  // namespace widgetset

@@ -25,22 +25,32 @@ std::string TQRPage::AllText() const {
 void TQRPage::AddText(int32_t X, int32_t Y, int32_t W, int32_t H, int32_t Offset, int Font,
                       std::string_view S, bool Clip) {
   if (S.size() > 0xFFFF) S = S.substr(0, 0xFFFF);
-  items_.push_back({TQRItemKind::Text, Clip, uint16_t(S.size()), X, Y, W, H, Font, Offset,
-                    uint32_t(text_.size())});
+  TQRItem& i = add(TQRItemKind::Text, X, Y, W, H);
+  i.Clip = Clip;
+  i.Length = uint16_t(S.size());
+  i.Text = {Font, Offset};
+  i.Data = uint32_t(text_.size());
   text_.append(S);
 }
 
 void TQRPage::AddShape(TQRItemKind Kind, int32_t X, int32_t Y, int32_t W, int32_t H, int Pen,
                        int Brush) {
-  items_.push_back({Kind, false, 0, X, Y, W, H, Pen, Brush, 0});
+  add(Kind, X, Y, W, H).Shape = {Pen, Brush};
 }
 
 void TQRPage::AddLine(int32_t X, int32_t Y, int32_t DX, int32_t DY, int Pen) {
-  items_.push_back({TQRItemKind::Line, false, 0, X, Y, DX, DY, Pen, -1, 0});
+  add(TQRItemKind::Line, X, Y, DX, DY).Line = {Pen, -1};
 }
 
 void TQRPage::AddPicture(int32_t X, int32_t Y, int32_t W, int32_t H, int Picture) {
-  items_.push_back({TQRItemKind::Picture, false, 0, X, Y, W, H, Picture, -1, 0});
+  add(TQRItemKind::Picture, X, Y, W, H).Picture = {Picture, -1};
+}
+
+TQRItem& TQRPage::add(TQRItemKind Kind, int32_t X, int32_t Y, int32_t W, int32_t H) {
+  TQRItem& i = items_.emplace_back();  // all zero
+  i.Kind = Kind;
+  i.X = X, i.Y = Y, i.Width = W, i.Height = H;
+  return i;
 }
 
 void TQRPage::Shift(size_t First, int32_t DY) {

@@ -8,6 +8,7 @@
 // page; fonts, pens, brushes and pictures are kept once for the whole list
 // and referred to by index.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,29 +29,46 @@ int QRUnitsFromTenthMM(int TenthMM);
 
 enum class TQRItemKind : uint8_t { Text, Rectangle, Ellipse, Line, Picture };
 
-// One positioned item: the box X, Y, Width, Height, and two table references
-// whose meaning depends on the kind; read them through the accessors named for
-// that kind (the raw pair stays as it is stored, for code that walks every
-// item alike). Text: Data/Length the characters in the page's text buffer,
-// drawn with the top-left corner at (X + TextOffset(), Y) in the box, and cut
-// to the box when Clip is set. Rectangle and Ellipse: the box, outlined with
-// Pen() and filled with Brush() (-1: none). Line: from (X, Y) by
-// (Width, Height) with Pen(). Picture: Picture() stretched to the box.
+// One positioned item: the box X, Y, Width, Height, and what it draws with,
+// as indexes into the list's shared tables, under the name of its kind.
+// Text: Data/Length the characters in the page's text buffer, drawn with
+// Text.Font and the top-left corner at (X + Text.Offset, Y) in the box, and
+// cut to the box when Clip is set. Rectangle and Ellipse: the box, outlined
+// with Shape.Pen and filled with Shape.Brush (-1: none). Line: from (X, Y) by
+// (Width, Height) with Line.Pen. Picture: Picture.Index stretched to the box.
+// Items are stored and copied as they lie in memory (the page file), so the
+// layout is fixed: the word a kind does not use holds -1.
+struct TQRTextStyle {
+  int32_t Font;
+  int32_t Offset;
+};
+struct TQRShapeStyle {
+  int32_t Pen;
+  int32_t Brush;
+};
+struct TQRLineStyle {
+  int32_t Pen;
+  int32_t Unused;
+};
+struct TQRPictureStyle {
+  int32_t Index;
+  int32_t Unused;
+};
+
 struct TQRItem {
   TQRItemKind Kind;
   bool Clip;
   uint16_t Length;
   int32_t X, Y, Width, Height;
-  int32_t Index;  // Font(), Pen() or Picture()
-  int32_t Aux;    // TextOffset() or Brush()
+  union {
+    TQRTextStyle Text;
+    TQRShapeStyle Shape;
+    TQRLineStyle Line;
+    TQRPictureStyle Picture;
+  };
   uint32_t Data;
-
-  int32_t Font() const { return Index; }
-  int32_t TextOffset() const { return Aux; }
-  int32_t Pen() const { return Index; }
-  int32_t Brush() const { return Aux; }
-  int32_t Picture() const { return Index; }
 };
+static_assert(sizeof(TQRItem) == 32 && offsetof(TQRItem, Data) == 28);
 
 struct TQRPenStyle {
   TColor Color;
@@ -97,6 +115,7 @@ class TQRPage {
 
  private:
   friend class TQRPages;
+  TQRItem& add(TQRItemKind Kind, int32_t X, int32_t Y, int32_t W, int32_t H);
   int width_ = 0, height_ = 0;
   std::vector<TQRItem> items_;
   std::string text_;

@@ -215,7 +215,7 @@ void Renderer::page(int Index, double X, double Y, double PixelsPerInch) {
         line(it);
         break;
       case TQRItemKind::Picture:
-        out_.picture(QRectF(it.X, it.Y, it.Width, it.Height), pages_.PictureAt(it.Picture()));
+        out_.picture(QRectF(it.X, it.Y, it.Width, it.Height), pages_.PictureAt(it.Picture.Index));
         break;
     }
   }
@@ -223,16 +223,16 @@ void Renderer::page(int Index, double X, double Y, double PixelsPerInch) {
 }
 
 void Renderer::text(const TQRPage& Page, const TQRItem& It) {
-  const FontCache& f = font(It.Font());
+  const FontCache& f = font(It.Text.Font);
   const std::string_view text = Page.Text(It);
-  const QPointF at(It.X + It.TextOffset(), It.Y + f.ascent);
+  const QPointF at(It.X + It.Text.Offset, It.Y + f.ascent);
   bool clip = false;
   if (It.Clip) {
     // Measured exactly only when its bound does not show that it fits;
     // a right-aligned text may pass its box by the half unit its
     // offset was rounded by, which no device shows.
-    const double room = It.Width - It.TextOffset() + 0.5;
-    clip = It.TextOffset() < 0 || f.metrics.height() > It.Height ||
+    const double room = It.Width - It.Text.Offset + 0.5;
+    clip = It.Text.Offset < 0 || f.metrics.height() > It.Height ||
            (f.widthBound(text) > room && f.metrics.horizontalAdvance(ToQString(text)) > room);
   }
   if (clip) {
@@ -281,9 +281,9 @@ double Renderer::shaped(const FontCache& F, QPointF At, std::string_view Text) {
 void Renderer::shape(const TQRItem& It) {
   const QRectF r(It.X, It.Y, It.Width, It.Height);
   out_.save();
-  if (It.Brush() >= 0) out_.fillShape(It.Kind, r, qBrush(pages_.Brushes(It.Brush())));
-  if (It.Pen() >= 0) {
-    const TQRPenStyle& ps = pages_.Pens(It.Pen());
+  if (It.Shape.Brush >= 0) out_.fillShape(It.Kind, r, qBrush(pages_.Brushes(It.Shape.Brush)));
+  if (It.Shape.Pen >= 0) {
+    const TQRPenStyle& ps = pages_.Pens(It.Shape.Pen);
     QPen pen = qPen(ps);
     QColor colour = pen.color();
     if (out_.penMode(ps.Mode, colour)) {
@@ -297,7 +297,7 @@ void Renderer::shape(const TQRItem& It) {
 }
 
 void Renderer::line(const TQRItem& It) {
-  const TQRPenStyle& ps = pages_.Pens(It.Pen());
+  const TQRPenStyle& ps = pages_.Pens(It.Line.Pen);
   out_.save();
   QPen pen = qPen(ps);
   QColor colour = pen.color();

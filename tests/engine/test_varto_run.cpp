@@ -268,11 +268,11 @@ TEST(SampleReports, PrintTheirFieldsWhole) {
           }
           if (Item.Kind != TQRItemKind::Text) continue;
           const std::string Text(Page->Text(Item));
-          const double Width = TextWidth(R->QRPages()->Fonts(Item.Index), Text);
-          if (Item.Clip && (Item.Aux < 0 || Item.Aux + Width > Item.Width + 15))
+          const double Width = TextWidth(R->QRPages()->Fonts(Item.Text.Font), Text);
+          if (Item.Clip && (Item.Text.Offset < 0 || Item.Text.Offset + Width > Item.Width + 15))
             Cut.push_back(Text);
           if (Text.size() > 3 && Text[Text.size() - 3] == '.' && isdigit(Text.back()))
-            ++RightEdges[int32_t(std::lround((Item.X + Item.Aux + Width) / 15))];
+            ++RightEdges[int32_t(std::lround((Item.X + Item.Text.Offset + Width) / 15))];
         }
       }
       W->SetModalResult(mrOk);

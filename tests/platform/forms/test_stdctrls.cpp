@@ -658,6 +658,40 @@ TEST_F(Window, ListBoxShowsItsItemsAndTheUsersSelection) {
   EXPECT_EQ(l->ItemIndex(), -1);
 }
 
+TEST_F(Window, ListBoxSelectionMadeBeforeItsWindowShowsAndTheUsersClicksFollowItsMode) {
+  struct Case {
+    const char* what;
+    bool extendedSelect;
+    std::vector<bool> afterClick;  // on the middle item
+  };
+  const Case cases[] = {
+      {"a plain multiple selection: a click adds the item", false, {true, true, true}},
+      {"an extended selection: a click selects the item alone", true, {false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* l = add<TListBox>(10, 10, 120, 100);
+    l->SetMultiSelect(true);
+    l->SetExtendedSelect(c.extendedSelect);
+    l->Items()->SetText("a\r\nb\r\nc\r\n");
+    l->SetSelected(0, true);
+    l->SetSelected(2, true);
+    show();
+    widgetset::QtWidget(top)->show();
+    auto* q = native<QListWidget>(l);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->selectedItems().size(), 2);
+    EXPECT_TRUE(q->item(0)->isSelected());
+    EXPECT_TRUE(q->item(2)->isSelected());
+    QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, q->visualItemRect(q->item(1)).center());
+    std::vector<bool> selected;
+    for (int i = 0; i < 3; ++i) selected.push_back(l->Selected(i));
+    EXPECT_EQ(selected, c.afterClick);
+    EXPECT_EQ(l->ItemIndex(), 1);
+    l->Free();
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Tab sets and notebooks
 

@@ -659,7 +659,7 @@ TEST_F(ReportTest, RenderedPageShowsItsTextWhereTheItemLies) {
   EXPECT_EQ(it.X, 100 * QRUnitsPerPixel);
   // Right-aligned in its box: the text ends at the box's right edge.
   double w = TextWidth(*l->Font(), "MMMMMMMM");
-  EXPECT_NEAR(it.Aux + w, 200 * QRUnitsPerPixel, 1.0);
+  EXPECT_NEAR(it.Text.Offset + w, 200 * QRUnitsPerPixel, 1.0);
 
   for (int dpi : {96, 192}) {
     QImage img(dpi * 9, dpi * 2, QImage::Format_RGB32);
@@ -736,10 +736,24 @@ TEST_F(ReportTest, RenderedTextsStayInTheirBoxesUnlessSizedToTheirText) {
 std::string pageDump(const TQRPage* p) {
   std::string s = std::to_string(p->Width()) + "x" + std::to_string(p->Height()) + "\n";
   for (const TQRItem& it : p->Items()) {
-    for (int v : {int(it.Kind), int(it.Clip), int(it.Length), it.X, it.Y, it.Width, it.Height,
-                  it.Index, it.Aux})
+    for (int v : {int(it.Kind), int(it.Clip), int(it.Length), it.X, it.Y, it.Width, it.Height})
       s += std::to_string(v) + " ";
-    if (it.Kind == TQRItemKind::Text) s.append(p->Text(it));
+    switch (it.Kind) {
+      case TQRItemKind::Text:
+        s += "font " + std::to_string(it.Text.Font) + " at " + std::to_string(it.Text.Offset) +
+             " " + std::string(p->Text(it));
+        break;
+      case TQRItemKind::Rectangle:
+      case TQRItemKind::Ellipse:
+        s += "pen " + std::to_string(it.Shape.Pen) + " brush " + std::to_string(it.Shape.Brush);
+        break;
+      case TQRItemKind::Line:
+        s += "pen " + std::to_string(it.Line.Pen);
+        break;
+      case TQRItemKind::Picture:
+        s += "picture " + std::to_string(it.Picture.Index);
+        break;
+    }
     s += "\n";
   }
   for (const TQRBandRecord& b : p->Bands())
