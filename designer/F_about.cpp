@@ -2,6 +2,7 @@
 
 #include "designer/FormFields.h"
 #include "platform/forms/FormDescriptions.h"
+#include "platform/rtl/Finally.h"
 #include "platform/system/SysInfo.h"
 
 const TClassInfo& Tfrm_AboutForm::StaticClass() {
@@ -70,19 +71,14 @@ void Tfrm_AboutForm::FormClose(TObject*, TCloseAction& Action) {
 void ShowAboutBox() {
   // The box is the caller's to free: a release it posts on closing finds it gone.
   auto* Box = new Tfrm_AboutForm(Application);
-  try {
-    Box->SetCaption(std::string("About ") + ProductName);
-    Box->lbl_Ligne1->SetCaption(std::string(ProductName) + " version " + ProductVersion);
-    Box->lbl_Ligne2->SetCaption("Banded database report designer");
-    Box->lbl_Ligne3->SetCaption(std::string("Reports (.rpt) laid out, previewed and printed"));
-    Box->lbl_Ligne4->SetCaption(std::string("Report engine ") + ProductName + " " + ProductVersion);
-    Box->lbl_Ligne5->SetCaption("Settings: VARTO100.ini in the Windows directory");
-    Box->ShowModal();
-  } catch (...) {
-    Box->Free();
-    throw;
-  }
-  Box->Free();
+  Finally Done([&] { Box->Free(); });
+  Box->SetCaption(std::string("About ") + ProductName);
+  Box->lbl_Ligne1->SetCaption(std::string(ProductName) + " version " + ProductVersion);
+  Box->lbl_Ligne2->SetCaption("Banded database report designer");
+  Box->lbl_Ligne3->SetCaption(std::string("Reports (.rpt) laid out, previewed and printed"));
+  Box->lbl_Ligne4->SetCaption(std::string("Report engine ") + ProductName + " " + ProductVersion);
+  Box->lbl_Ligne5->SetCaption("Settings: VARTO100.ini in the Windows directory");
+  Box->ShowModal();
 }
 
 namespace {

@@ -13,41 +13,41 @@
 #include "designer/F_report.h"
 #include "engine/Varto_rf.h"
 #include "engine/Varto_rp.h"
+#include "platform/rtl/Finally.h"
 
 namespace {
 
 // Paste into the window copied from puts the copies this far right and down.
 constexpr Integer PasteOffset = 5;
 
+// Writes Obj's properties to Stream. A memo is written while it sits on a
+// window, as its lines are kept there.
+void SaveObject(TStream* Stream, TControl* Obj, Tfrm_Report* Window) {
+  const bool Lent = ObjectTypeCode(Obj) == otMemo && !Obj->Parent();
+  if (Lent) Obj->SetParent(Window);
+  Finally GiveBack([&] {
+    if (Lent) Obj->SetParent(nullptr);
+  });
+  SaveComponent(Stream, Obj, false);
+}
+
 // A new object of Obj's kind owned by Window, which holds Obj's properties.
 // Window's object list gains it at its end. A failure leaves no trace of the
 // new object.
 TControl* CloneInto(TControl* Obj, Tfrm_Report* Window) {
   TMemoryStream* Stream = new TMemoryStream;
-  TControl* Copy = nullptr;
+  Finally Done([&] { Stream->Free(); });
+  SaveObject(Stream, Obj, Window);
+  TControl* Copy = CreateReportObject(ObjectTypeCode(Obj), Window);
   try {
-    // A memo is written while it sits on a window, as its lines are kept there.
-    const bool IsMemo = ObjectTypeCode(Obj) == otMemo;
-    TWinControl* OldParent = Obj->Parent();
-    if (IsMemo && !OldParent) Obj->SetParent(Window);
-    try {
-      SaveComponent(Stream, Obj, false);
-    } catch (...) {
-      if (IsMemo && !OldParent) Obj->SetParent(nullptr);
-      throw;
-    }
-    if (IsMemo && !OldParent) Obj->SetParent(nullptr);
-    Copy = CreateReportObject(ObjectTypeCode(Obj), Window);
     Stream->SetPosition(0);
     Copy->SetParent(Window);
-    if (IsMemo) Copy->SetVisible(false);
+    if (ObjectTypeCode(Obj) == otMemo) Copy->SetVisible(false);
     LoadComponent(Stream, Copy, false);
   } catch (...) {
-    if (Copy) DiscardReportObject(Copy, Window);
-    Stream->Free();
+    DiscardReportObject(Copy, Window);
     throw;
   }
-  Stream->Free();
   return Copy;
 }
 
@@ -165,20 +165,16 @@ void TFrm_Mdi::Mnu_PasteClick(TObject*) {
   const Integer DY =
       Integer((Source == Target ? PasteOffset : 0) - Target->VertScrollBar()->Position());
   std::vector<TControl*> Pasted;
-  try {
-    for (int I = 1; I < ObjectClipboard->Count(); ++I) {
-      TControl* Copy = CloneInto(static_cast<TControl*>(ObjectClipboard->Items(I)), Target);
-      Copy->SetTop(Integer(Copy->Top() + DY));
-      Copy->SetLeft(Integer(Copy->Left() + DX));
-      Pasted.push_back(Copy);
-      Target->StretchHandle->AttachNotify(Copy);
-      Copy->SetVisible(true);
-    }
-  } catch (...) {
-    RenumberPastedBands(Target, Pasted);
-    throw;
+  // What was pasted before a failure stays, numbered like the rest.
+  Finally Renumber([&] { RenumberPastedBands(Target, Pasted); });
+  for (int I = 1; I < ObjectClipboard->Count(); ++I) {
+    TControl* Copy = CloneInto(static_cast<TControl*>(ObjectClipboard->Items(I)), Target);
+    Copy->SetTop(Integer(Copy->Top() + DY));
+    Copy->SetLeft(Integer(Copy->Left() + DX));
+    Pasted.push_back(Copy);
+    Target->StretchHandle->AttachNotify(Copy);
+    Copy->SetVisible(true);
   }
-  RenumberPastedBands(Target, Pasted);
 }
 
 void TFrm_Mdi::Mnu_AllClick(TObject*) {

@@ -6,6 +6,7 @@
 #include "engine/Varto_qr.h"
 #include "engine/Varto_rf.h"
 #include "engine/Varto_rp.h"
+#include "platform/rtl/Finally.h"
 #include "platform/system/System.h"
 
 namespace {
@@ -62,6 +63,13 @@ bool ReadReport(TStream* Stream, Tfrm_Report* Window, bool AsText) {
   return true;
 }
 
+// ReadReport from the file Name.
+bool ReadReportFile(const std::string& Name, Tfrm_Report* Window, bool AsText) {
+  TFileStream* Stream = new TFileStream(Name, fmOpenRead);
+  Finally Done([&] { Stream->Free(); });
+  return ReadReport(Stream, Window, AsText);
+}
+
 // Shows the save dialog offering Offered; true with the name chosen, unless
 // the user cancels or will not replace the file of that name.
 bool AskSaveName(TSaveDialog* Dialog, const std::string& Offered, const char* Filter,
@@ -113,20 +121,10 @@ void TFrm_Mdi::LoadReportFile(bool AsText) {
   // A window that did not read its whole file keeps what it read, untitled,
   // so that Save never offers to overwrite that file with less than it held.
   bool Complete = false;
-  try {
-    TFileStream* Stream = new TFileStream(Name, fmOpenRead);
-    try {
-      Complete = ReadReport(Stream, Window, AsText);
-    } catch (...) {
-      Stream->Free();
-      throw;
-    }
-    Stream->Free();
-  } catch (...) {
-    Window->SetCaption(Untitled);
-    throw;
-  }
-  if (!Complete) Window->SetCaption(Untitled);
+  Finally Retitle([&] {
+    if (!Complete) Window->SetCaption(Untitled);
+  });
+  Complete = ReadReportFile(Name, Window, AsText);
 }
 
 void TFrm_Mdi::mnu_SaveClick(TObject*) {
@@ -174,17 +172,12 @@ void TFrm_Mdi::SaveReportFile(Tfrm_Report* Window, const std::string& FileName, 
   // written; until then neither the old file nor the window changes.
   try {
     auto* Stream = new TReplaceFileStream(FileName);
-    try {
-      WriteReportFile(Stream,
-                      {Window->PageObject, Window->MainSourceName, Window->DefaultFormat,
-                       Window->ObjectList, ReportFileVersion},
-                      AsText);
-      Stream->Commit();
-    } catch (...) {
-      Stream->Free();
-      throw;
-    }
-    Stream->Free();
+    Finally Done([&] { Stream->Free(); });
+    WriteReportFile(Stream,
+                    {Window->PageObject, Window->MainSourceName, Window->DefaultFormat,
+                     Window->ObjectList, ReportFileVersion},
+                    AsText);
+    Stream->Commit();
   } catch (...) {
     Window->HorzScrollBar()->SetPosition(HorzPos);
     Window->VertScrollBar()->SetPosition(VertPos);

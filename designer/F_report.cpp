@@ -6,6 +6,7 @@
 #include "engine/Varto_qr.h"
 #include "engine/Varto_rf.h"
 #include "platform/printers/Printers.h"
+#include "platform/rtl/Finally.h"
 
 const TClassInfo& Tfrm_Report::StaticClass() {
   using C = Tfrm_Report;
@@ -161,14 +162,10 @@ void Tfrm_Report::FormMouseDown(TObject*, TMouseButton Button, TShiftState, Inte
   Modified = true;
   if (Button != mbLeft) return;
   if (StretchHandle) StretchHandle->DetachNotify();
-  try {
-    PlaceObject(X, Y);
-  } catch (...) {
-    // The tool still returns to Select; the failure is then shown.
-    SendMessage(FrameHandle, WM_TOOLDONE, 0, 0);
-    throw;
-  }
-  SendMessage(FrameHandle, WM_TOOLDONE, 0, 0);
+  // The tool returns to Select whether or not the object is placed; a
+  // failure is then shown.
+  Finally ToolDone([&] { SendMessage(FrameHandle, WM_TOOLDONE, 0, 0); });
+  PlaceObject(X, Y);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "designer/F_report_objects.h"
 #include "engine/Varto_rf.h"
 #include "engine/Varto_rp.h"
+#include "platform/rtl/Finally.h"
 
 namespace {
 
@@ -186,30 +187,25 @@ void Tfrm_Report::Mnu_AlignClick(TObject*) {
   TStretchHandle* Frame = PopupFrame(this);
   if (!Frame) return;
   Frm_Align = new TFrm_Align(Application);
-  try {
-    if (Frm_Align->ShowModal() == mrOk) {
-      Modified = true;
-      const std::vector<TControl*> Controls = NonBands(Frame);
-      auto Left = [](TControl* C) { return int(C->Left()); };
-      auto Right = [](TControl* C) { return int(C->Left()) + C->Width(); };
-      auto Top = [](TControl* C) { return int(C->Top()); };
-      auto Bottom = [](TControl* C) { return int(C->Top()) + C->Height(); };
-      if (Frm_Align->R_H2->Checked())
-        LineUp(Controls, false, Left, [](TControl* C, int M) { C->SetLeft(Integer(M)); });
-      if (Frm_Align->R_H4->Checked())
-        LineUp(Controls, true, Right,
-               [](TControl* C, int M) { C->SetLeft(Integer(M - C->Width())); });
-      if (Frm_Align->R_V4->Checked())
-        LineUp(Controls, true, Bottom,
-               [](TControl* C, int M) { C->SetTop(Integer(M - C->Height())); });
-      if (Frm_Align->R_V2->Checked())
-        LineUp(Controls, false, Top, [](TControl* C, int M) { C->SetTop(Integer(M)); });
-    }
-  } catch (...) {
-    FreeAndNil(Frm_Align);
-    throw;
+  Finally Done([&] { FreeAndNil(Frm_Align); });
+  if (Frm_Align->ShowModal() == mrOk) {
+    Modified = true;
+    const std::vector<TControl*> Controls = NonBands(Frame);
+    auto Left = [](TControl* C) { return int(C->Left()); };
+    auto Right = [](TControl* C) { return int(C->Left()) + C->Width(); };
+    auto Top = [](TControl* C) { return int(C->Top()); };
+    auto Bottom = [](TControl* C) { return int(C->Top()) + C->Height(); };
+    if (Frm_Align->R_H2->Checked())
+      LineUp(Controls, false, Left, [](TControl* C, int M) { C->SetLeft(Integer(M)); });
+    if (Frm_Align->R_H4->Checked())
+      LineUp(Controls, true, Right,
+             [](TControl* C, int M) { C->SetLeft(Integer(M - C->Width())); });
+    if (Frm_Align->R_V4->Checked())
+      LineUp(Controls, true, Bottom,
+             [](TControl* C, int M) { C->SetTop(Integer(M - C->Height())); });
+    if (Frm_Align->R_V2->Checked())
+      LineUp(Controls, false, Top, [](TControl* C, int M) { C->SetTop(Integer(M)); });
   }
-  FreeAndNil(Frm_Align);
   StretchHandle->DetachNotify();
   Repaint();
 }
@@ -219,31 +215,26 @@ void Tfrm_Report::Mnu_SizeClick(TObject*) {
   if (!Frame) return;
   const std::vector<TControl*> Controls = NonBands(Frame);
   Frm_Ajust = new TFrm_Ajust(Application);
-  try {
-    if (!Controls.empty()) {
-      Frm_Ajust->Edt_Width->SetText(IntToStr(Controls.back()->Width()));
-      Frm_Ajust->Edt_height->SetText(IntToStr(Controls.back()->Height()));
-    }
-    if (Frm_Ajust->ShowModal() == mrOk) {
-      Modified = true;
-      auto Width = [](TControl* C) { return int(C->Width()); };
-      auto Height = [](TControl* C) { return int(C->Height()); };
-      auto SetWidth = [](TControl* C, int M) { C->SetWidth(Integer(M)); };
-      auto SetHeight = [](TControl* C, int M) { C->SetHeight(Integer(M)); };
-      if (Frm_Ajust->R_L2->Checked()) LineUp(Controls, false, Width, SetWidth);
-      if (Frm_Ajust->R_L3->Checked()) LineUp(Controls, true, Width, SetWidth);
-      if (Frm_Ajust->R_H3->Checked()) LineUp(Controls, true, Height, SetHeight);
-      if (Frm_Ajust->R_H2->Checked()) LineUp(Controls, false, Height, SetHeight);
-      if (Frm_Ajust->R_H4->Checked())
-        for (TControl* C : Controls) C->SetHeight(Frm_Ajust->TypedHeight());
-      if (Frm_Ajust->R_L4->Checked())
-        for (TControl* C : Controls) C->SetWidth(Frm_Ajust->TypedWidth());
-    }
-  } catch (...) {
-    FreeAndNil(Frm_Ajust);
-    throw;
+  Finally Done([&] { FreeAndNil(Frm_Ajust); });
+  if (!Controls.empty()) {
+    Frm_Ajust->Edt_Width->SetText(IntToStr(Controls.back()->Width()));
+    Frm_Ajust->Edt_height->SetText(IntToStr(Controls.back()->Height()));
   }
-  FreeAndNil(Frm_Ajust);
+  if (Frm_Ajust->ShowModal() == mrOk) {
+    Modified = true;
+    auto Width = [](TControl* C) { return int(C->Width()); };
+    auto Height = [](TControl* C) { return int(C->Height()); };
+    auto SetWidth = [](TControl* C, int M) { C->SetWidth(Integer(M)); };
+    auto SetHeight = [](TControl* C, int M) { C->SetHeight(Integer(M)); };
+    if (Frm_Ajust->R_L2->Checked()) LineUp(Controls, false, Width, SetWidth);
+    if (Frm_Ajust->R_L3->Checked()) LineUp(Controls, true, Width, SetWidth);
+    if (Frm_Ajust->R_H3->Checked()) LineUp(Controls, true, Height, SetHeight);
+    if (Frm_Ajust->R_H2->Checked()) LineUp(Controls, false, Height, SetHeight);
+    if (Frm_Ajust->R_H4->Checked())
+      for (TControl* C : Controls) C->SetHeight(Frm_Ajust->TypedHeight());
+    if (Frm_Ajust->R_L4->Checked())
+      for (TControl* C : Controls) C->SetWidth(Frm_Ajust->TypedWidth());
+  }
   StretchHandle->DetachNotify();
   Repaint();
 }

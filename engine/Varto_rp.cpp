@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -452,7 +454,7 @@ void TVartoReportForm::LoadReport(const std::string& FileName) {
     } else {
       LoadComponent(Stream, PageObject, false);
       ReadShortString(Stream, MainSourceName, 255);
-      if (ReadWord(Stream) == 110) ReadShortString(Stream, DefaultFormat, 255);
+      if (ReadWord(Stream) == ReportFileVersion) ReadShortString(Stream, DefaultFormat, 255);
       const Integer Count = ReadWord(Stream);
       for (Integer I = 0; I < Count; ++I) ReadReportObject(Stream, ReadWord(Stream));
     }
@@ -460,57 +462,44 @@ void TVartoReportForm::LoadReport(const std::string& FileName) {
   if (Name == "????") SetCaption("????");
 }
 
+namespace {
+
+// The engine's report-object classes; the file layout's code table says
+// which code each is stored under.
+struct TReportObjectClass {
+  const TClassInfo& (*Info)();
+  TControl* (*New)(TComponent* Owner);
+};
+template <class T>
+constexpr TReportObjectClass ClassOf() {
+  return {&T::StaticClass, [](TComponent* Owner) -> TControl* { return new T(Owner); }};
+}
+constexpr TReportObjectClass ReportObjectClasses[] = {
+    ClassOf<TxVartoLabel>(), ClassOf<TVartoEdit>(),    ClassOf<TVartoRectangle>(),
+    ClassOf<TVartoLine>(),   ClassOf<TVartoImage>(),   ClassOf<TxVartoMemo>(),
+    ClassOf<TVartoBand>(),   ClassOf<TxVartoSource>(), ClassOf<TxVartoTable>(),
+    ClassOf<TxVartoQuery>(), ClassOf<TxVartoDetail>(), ClassOf<TxVartoDataBase>(),
+};
+static_assert(std::size(ReportObjectClasses) == std::size(ObjectTypes));
+
+// A new object of the class Type names, owned by Owner.
+TControl* NewReportObject(const TObjectTypeEntry& Type, TComponent* Owner) {
+  for (const TReportObjectClass& C : ReportObjectClasses)
+    if (std::strcmp(C.Info().Name, Type.ClassName) == 0) return C.New(Owner);
+  throw EClassNotFound(FmtMsg(consts::SClassNotFound, Type.ClassName));
+}
+
+}  // namespace
+
 void TVartoReportForm::ReadReportObject(TStream* Stream, Integer Code) {
-  TControl* Obj = nullptr;
-  switch (Code) {
-    case 1:
-      Obj = new TxVartoLabel(this);
-      break;
-    case 2:
-      Obj = new TVartoEdit(this);
-      break;
-    case 3:
-      Obj = new TVartoRectangle(this);
-      break;
-    case 4:
-      Obj = new TVartoLine(this);
-      break;
-    case 5:
-      Obj = new TVartoImage(this);
-      break;
-    case 6:
-      Obj = new TxVartoMemo(this);
-      break;
-    case 7:
-      Obj = new TVartoBand(this);
-      break;
-    case 8:
-      Obj = new TxVartoSource(this);
-      break;
-    case 9:
-      Obj = new TxVartoTable(this);
-      break;
-    case 10:
-      Obj = new TxVartoQuery(this);
-      break;
-    case 11:
-      Obj = new TxVartoDetail(this);
-      break;
-    case 12:
-      Obj = new TxVartoDataBase(this);
-      break;
-    default:
-      // Where the component behind an unknown code ends cannot be trusted, and
-      // reading on would turn its bytes into objects.
-      throw EReadError(FmtMsg(SUnknownObjectType, Caption(), long(Code)));
-  }
-  if (Code <= 5) {
-    LoadComponent(Stream, Obj, false);
-    Obj->SetParent(this);
-  } else {
-    Obj->SetParent(this);
-    LoadComponent(Stream, Obj, false);
-  }
+  const TObjectTypeEntry* Type = FindObjectType(Code);
+  // Where the component behind an unknown code ends cannot be trusted, and
+  // reading on would turn its bytes into objects.
+  if (!Type) throw EReadError(FmtMsg(SUnknownObjectType, Caption(), long(Code)));
+  TControl* Obj = NewReportObject(*Type, this);
+  if (Type->ParentBeforeReading) Obj->SetParent(this);
+  LoadComponent(Stream, Obj, false);
+  if (!Type->ParentBeforeReading) Obj->SetParent(this);
   Obj->SetVisible(true);
 }
 

@@ -419,17 +419,19 @@ TEST_F(ReportTest, BrokenFilesFailWithTheReadersMessages) {
     std::string Bytes;
     std::string Message;
   };
-  std::string Unknown = Good;
-  {
-    // The code of the one entry, 7, becomes 13.
+  // The code of the one entry, otBand, becomes Code.
+  auto WithCode = [&](char Code) {
     TMemoryStream Entry;
     SaveComponent(&Entry, static_cast<TComponent*>(Def->ObjectList->First()), false);
-    Unknown[Good.size() - Entry.Bytes().size() - 2] = 13;
-  }
+    std::string Bytes = Good;
+    Bytes[Good.size() - Entry.Bytes().size() - 2] = Code;
+    return Bytes;
+  };
   const std::string Path = Dir / "broken.rpt";
   const Case Cases[] = {
       {"ends early", Good.substr(0, Good.size() - 3), "Stream read error"},
-      {"unknown code", Unknown, "Report file " + Path + " holds an unknown object type 13"},
+      {"unknown code", WithCode(13), "Report file " + Path + " holds an unknown object type 13"},
+      {"no object's code", WithCode(0), "Report file " + Path + " holds an unknown object type 0"},
   };
   for (const Case& C : Cases) {
     WriteFile(Path, C.Bytes);

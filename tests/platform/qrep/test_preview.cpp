@@ -17,40 +17,23 @@
 #include "platform/qrep/QRProgress.h"
 #include "platform/qrep/QuickRpt.h"
 #include "tests/platform/printers/PrinterFixture.h"
+#include "tests/support/RecordsReport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A report of Records records, one a page ("Record 1" ...), printing into
-// the PDF port of a Windows directory of its own.
-class PreviewTest : public PrinterTest {
+// The records report, printing into the PDF port of a Windows directory of
+// its own.
+class PreviewTest : public PrinterTest, protected RecordsReport {
  protected:
   void SetUp() override {
     if (const char* d = std::getenv("VARTO_WINDIR")) savedWinDir_ = d;
     PrinterTest::SetUp();
     Printer()->Refresh();
     formsBefore_ = Screen->FormCount();
-    report = new TQuickReport(form);
+    LayOutRecordsReport();
     report->SetPaperSize(qrpA4);
-    report->SetShowProgress(false);
-    detail = new TQRBand(form);
-    detail->SetParent(form);
-    detail->SetBandType(rbDetail);
-    detail->SetHeight(40);
-    detail->SetForceNewPage(true);
-    number = new TQRSysData(form);
-    number->SetParent(detail);
-    number->SetBounds(20, 10, 200, 20);
-    number->Font()->SetName("DejaVu Sans");
-    number->Font()->SetSize(12);
-    number->SetData(qrsDetailNo);
-    number->SetText("Record ");
-    report->OnNeedData = [this](TObject*, bool& more) {
-      ++asked;
-      more = served < records;
-      if (more) ++served;
-    };
   }
   void TearDown() override {
     PreviewWindowHook = nullptr;
@@ -82,13 +65,6 @@ class PreviewTest : public PrinterTest {
 
   QWidget* windowOf(TQRPreview* w) { return widgetset::QtWidget(w); }
 
-  TWinControl* form = new TWinControl(nullptr);
-  TQuickReport* report = nullptr;
-  TQRBand* detail = nullptr;
-  TQRSysData* number = nullptr;
-  int records = 3;
-  int served = 0;
-  int asked = 0;
   std::optional<std::string> savedWinDir_;
   int formsBefore_ = 0;
 };

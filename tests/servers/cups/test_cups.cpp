@@ -21,6 +21,7 @@
 #include "platform/qrep/QRCtrls.h"
 #include "platform/qrep/QuickRpt.h"
 #include "tests/platform/printers/PrinterFixture.h"
+#include "tests/support/RecordsReport.h"
 
 namespace fs = std::filesystem;
 
@@ -46,9 +47,9 @@ class CupsEnv : public testing::Environment {
 };
 testing::Environment* const env = testing::AddGlobalTestEnvironment(new CupsEnv);
 
-// A report of three records, one a page ("Record 1" ...), printed on the
-// program's printer with a CUPS queue chosen.
-class CupsTest : public PrinterTest {
+// The records report, three records, printed on the program's printer with a
+// CUPS queue chosen.
+class CupsTest : public PrinterTest, protected RecordsReport {
  protected:
   void SetUp() override {
     cups_ = Folder();
@@ -60,24 +61,7 @@ class CupsTest : public PrinterTest {
     Printer()->Refresh();
     Printer()->SetCopies(1);
     Printer()->SetFileName("");
-    report = new TQuickReport(form);
-    report->SetShowProgress(false);
-    auto* detail = new TQRBand(form);
-    detail->SetParent(form);
-    detail->SetBandType(rbDetail);
-    detail->SetHeight(40);
-    detail->SetForceNewPage(true);
-    number = new TQRSysData(form);
-    number->SetParent(detail);
-    number->SetBounds(20, 10, 200, 20);
-    number->Font()->SetName("DejaVu Sans");
-    number->Font()->SetSize(12);
-    number->SetData(qrsDetailNo);
-    number->SetText("Record ");
-    report->OnNeedData = [this](TObject*, bool& more) {
-      more = served < 3;
-      if (more) ++served;
-    };
+    LayOutRecordsReport();
   }
   void TearDown() override {
     PrintDialogHook = nullptr;
@@ -121,10 +105,6 @@ class CupsTest : public PrinterTest {
   }
 
   std::string cups_;
-  TWinControl* form = new TWinControl(nullptr);
-  TQuickReport* report = nullptr;
-  TQRSysData* number = nullptr;
-  int served = 0;
 };
 
 TEST_F(CupsTest, QueuesAreListedAndChosenInThePrintDialog) {
