@@ -4,10 +4,10 @@
 #include "platform/forms/FormDescriptions.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/WidgetSet.h"
+#include "platform/forms/WidgetSetMenus.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QMenuBar>
 #include <QPixmap>
 
 #include <algorithm>
@@ -506,7 +506,7 @@ void TForm::updateMenuBar() {
       return list;
     });
   }
-  if (Widget()) widgetset::SetMenuBar(Widget(), widgetset::MenuBar(menu));
+  if (Widget()) widgetset::ShowMainMenu(Widget(), menu);
 }
 
 void TForm::SetBorderIcons(TBorderIcons v) {
@@ -551,8 +551,7 @@ void TForm::InnerSize(Integer& W, Integer& H) const {
 
 TWidget* TForm::CreateWidget() {
   TWidget* w = widgetset::CreateFormWindow(this);
-  if (auto* menu = dynamic_cast<TMainMenu*>(menu_))
-    widgetset::SetMenuBar(w, widgetset::MenuBar(menu));
+  if (auto* menu = dynamic_cast<TMainMenu*>(menu_)) widgetset::ShowMainMenu(w, menu);
   if (formStyle_ == fsMDIForm) widgetset::SetMdiClient(w, true);
   if (formStyle_ == fsMDIChild && mdiFrame()) widgetset::SetMdiChild(w, mdiFrame()->Widget());
   widgetset::SetWindowFlags(w, int(borderStyle_), borderIcons_, formStyle_ == fsStayOnTop);

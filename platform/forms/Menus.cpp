@@ -1,16 +1,10 @@
 #include "platform/forms/Menus.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
 #include <algorithm>
 #include <unordered_set>
 
 #include "platform/forms/Responder.h"
-#include "platform/forms/WidgetSet.h"
-#include "platform/graphics/QtBridge.h"
+#include "platform/forms/WidgetSetMenus.h"
 
 namespace types {
 const TTypeInfo TMenuBreak{
@@ -127,167 +121,13 @@ TShortCut TextToShortCut(std::string_view Text) {
   return 0;
 }
 
-// ---------------------------------------------------------------------------
-// The toolkit's side: one action per item in its parent's menu, and a menu
-// (or the bar, or the popup) that holds the actions of an item's items.
-
-struct TMenuItemQt {
-  QPointer<QAction> Action;
-  QPointer<QWidget> Host;
-  std::vector<QPointer<QAction>> WindowActions;  // the window list shown last
-
-  static QAction* action(TMenuItem* Item);
-  static void syncAction(TMenuItem* Item);
-  static void syncHost(TMenuItem* Item);
-  static void attachHost(TMenuItem* Item, QWidget* Host);
-  static void aboutToShow(TMenuItem* Item);
-  static void triggered(TMenuItem* Item);
-  static void release(TMenuItem* Item);
-  static QWidget* host(const TMenuItem* Item) {
-    return Item->qt_ ? Item->qt_->Host.data() : nullptr;
-  }
-};
-
 namespace {
-// Items alive: a handler may free the item whose action runs it.
+// Items alive: a handler may free the item it runs for.
 std::unordered_set<const TMenuItem*>& liveItems() {
   static std::unordered_set<const TMenuItem*> s;
   return s;
 }
-
-// While a popup menu is open, the chosen item waits until it has closed.
-int gTracking = 0;
-TMenuItem* gChosen = nullptr;
-
-TMainMenu* mainMenuOf(TMenuItem* Item) {
-  return dynamic_cast<TMainMenu*>(Item->Menu());
-}
-
-void dropLater(QObject* o) {
-  if (!o) return;
-  o->disconnect();
-  o->deleteLater();
-}
 }  // namespace
-
-QAction* TMenuItemQt::action(TMenuItem* Item) {
-  if (!Item->qt_) Item->qt_ = new TMenuItemQt;
-  if (!Item->qt_->Action) {
-    widgetset::EnsureApplication();
-    QAction* a = new QAction;
-    QObject::connect(a, &QAction::triggered, [Item] { triggered(Item); });
-    Item->qt_->Action = a;
-    syncAction(Item);
-    syncHost(Item);
-  }
-  return Item->qt_->Action;
-}
-
-void TMenuItemQt::syncAction(TMenuItem* Item) {
-  QAction* a = Item->qt_ ? Item->qt_->Action.data() : nullptr;
-  if (!a) return;
-  a->setSeparator(Item->IsLine());
-  QString text = ToQString(Item->Caption());
-  // The key is shown beside the caption; the form's key handling runs it.
-  if (std::string key = ShortCutToText(Item->ShortCut()); !key.empty())
-    text += "\t" + ToQString(key);
-  a->setText(text);
-  a->setEnabled(Item->Enabled());
-  a->setVisible(Item->Visible());
-  a->setCheckable(Item->Checked());
-  a->setChecked(Item->Checked());
-  a->setStatusTip(ToQString(Item->Hint()));
-}
-
-void TMenuItemQt::attachHost(TMenuItem* Item, QWidget* Host) {
-  if (!Item->qt_) Item->qt_ = new TMenuItemQt;
-  Item->qt_->Host = Host;
-  auto* m = qobject_cast<QMenu*>(Host);
-  if (m && !Item->menu_) QObject::connect(m, &QMenu::aboutToShow, [Item] { aboutToShow(Item); });
-  syncHost(Item);
-}
-
-void TMenuItemQt::syncHost(TMenuItem* Item) {
-  TMenuItemQt* q = Item->qt_;
-  if (!q) return;
-  bool root = Item->menu_ != nullptr;
-  if (!root && q->Action) {
-    // A plain item has a menu of its own while it has items.
-    if (Item->Count() > 0 && !q->Host) {
-      auto* m = new QMenu;
-      q->Action->setMenu(m);
-      attachHost(Item, m);
-      return;
-    }
-    if (Item->Count() == 0 && q->Host) {
-      q->Action->setMenu(nullptr);
-      dropLater(q->Host);
-      q->Host = nullptr;
-      return;
-    }
-  }
-  QWidget* host = q->Host;
-  if (!host) return;
-  for (QAction* a : host->actions()) host->removeAction(a);
-  for (QAction* a : q->WindowActions) dropLater(a);
-  q->WindowActions.clear();
-  for (TMenuItem* child : Item->items_) host->addAction(action(child));
-}
-
-void TMenuItemQt::aboutToShow(TMenuItem* Item) {
-  // Opening an item's menu is a click on the item, as the window system does it.
-  GuardedCall(Item, [Item] { Item->Click(); });
-  if (!liveItems().count(Item)) return;
-  TMenuItemQt* q = Item->qt_;
-  QWidget* host = q ? q->Host.data() : nullptr;
-  if (!host) return;
-  for (QAction* a : q->WindowActions)
-    if (a) {
-      host->removeAction(a);
-      dropLater(a);
-    }
-  q->WindowActions.clear();
-  TMainMenu* mm = mainMenuOf(Item);
-  if (!mm || mm->WindowListItem() != Item) return;
-  std::vector<TWindowMenuEntry> entries = mm->WindowEntries();
-  if (entries.empty()) return;
-  auto* sep = new QAction;
-  sep->setSeparator(true);
-  host->addAction(sep);
-  q->WindowActions.push_back(sep);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    auto* a = new QAction(ToQString("&" + IntToStr(int64_t(i + 1)) + " " + entries[i].Caption));
-    a->setCheckable(entries[i].Active);
-    a->setChecked(entries[i].Active);
-    std::function<void()> activate = entries[i].Activate;
-    QObject::connect(a, &QAction::triggered, [Item, activate] {
-      if (activate) GuardedCall(Item, activate);
-    });
-    host->addAction(a);
-    q->WindowActions.push_back(a);
-  }
-}
-
-void TMenuItemQt::triggered(TMenuItem* Item) {
-  if (!liveItems().count(Item)) return;
-  // Qt flips a checkable action by itself; the check mark is the item's to set.
-  syncAction(Item);
-  if (gTracking) {
-    gChosen = Item;
-    return;
-  }
-  GuardedCall(Item, [Item] { Item->Click(); });
-}
-
-void TMenuItemQt::release(TMenuItem* Item) {
-  TMenuItemQt* q = Item->qt_;
-  if (!q) return;
-  Item->qt_ = nullptr;
-  for (QAction* a : q->WindowActions) dropLater(a);
-  dropLater(q->Action);
-  dropLater(q->Host);
-  delete q;
-}
 
 // ---------------------------------------------------------------------------
 // TMenuItem
@@ -335,7 +175,7 @@ TMenuItem::~TMenuItem() {
     Delete(Count() - 1);
     c->Free();
   }
-  TMenuItemQt::release(this);
+  widgetset::ReleaseMenuItem(this);
   liveItems().erase(this);
 }
 
@@ -352,11 +192,11 @@ void TMenuItem::BeforeDestruction() {
 }
 
 void TMenuItem::changed() {
-  TMenuItemQt::syncAction(this);
+  widgetset::ShowMenuItem(this);
 }
 
 void TMenuItem::structureChanged() {
-  TMenuItemQt::syncHost(this);
+  widgetset::ShowMenuItems(this);
 }
 
 void TMenuItem::SetCaption(const std::string& v) {
@@ -422,8 +262,6 @@ void TMenuItem::Delete(int Index) {
   TMenuItem* c = items_[size_t(Index)];
   items_.erase(items_.begin() + Index);
   c->parent_ = nullptr;
-  // The item's action leaves this menu with it.
-  if (qt_ && qt_->Host && c->qt_ && c->qt_->Action) qt_->Host->removeAction(c->qt_->Action);
   structureChanged();
 }
 
@@ -625,28 +463,7 @@ void TPopupMenu::Popup(Integer X, Integer Y) {
     chooseScripted(this, r);
     return;
   }
-  QMenu* menu = widgetset::PopupMenuOf(this);
-  if (!menu) {
-    widgetset::EnsureApplication();
-    menu = new QMenu;
-    TMenuItemQt::attachHost(Items(), menu);
-  }
-  QPoint at(X, Y);
-  if (alignment_ != paLeft) {
-    int w = menu->sizeHint().width();
-    at.rx() -= alignment_ == paRight ? w : w / 2;
-  }
-  TMenuItem* chosen = nullptr;
-  {
-    // Popups may nest: each keeps its own choice.
-    struct Tracking {
-      TMenuItem* outer = gChosen;
-      Tracking() { gChosen = nullptr, ++gTracking; }
-      ~Tracking() { gChosen = outer, --gTracking; }
-    } tracking;
-    menu->exec(at);
-    chosen = gChosen;
-  }
+  TMenuItem* chosen = widgetset::RunPopupMenu(this, X, Y, alignment_);
   if (chosen && liveItems().count(chosen)) chosen->Click();
 }
 
@@ -662,10 +479,10 @@ bool openPopupMenu(TControl* Control, Integer X, Integer Y) {
   TWinControl* top = dynamic_cast<TWinControl*>(Control);
   if (Control->Parent()) top = Control->Parent();
   while (top && top->Parent()) top = top->Parent();
-  QPoint at(ox + X, oy + Y);
-  if (QWidget* w = widgetset::QtWidget(top)) at = w->mapToGlobal(at);
+  Integer x = ox + X, y = oy + Y;
+  widgetset::MapToScreen(top, x, y);
   menu->SetPopupComponent(Control);
-  menu->Popup(Integer(at.x()), Integer(at.y()));
+  menu->Popup(x, y);
   return true;
 }
 }  // namespace
@@ -673,24 +490,3 @@ bool openPopupMenu(TControl* Control, Integer X, Integer Y) {
 void InitMenus() {
   PopupMenuHandler = openPopupMenu;
 }
-
-namespace widgetset {
-QMenuBar* MenuBar(TMainMenu* Menu) {
-  if (!Menu) return nullptr;
-  TMenuItem* root = Menu->Items();
-  if (QWidget* host = TMenuItemQt::host(root)) return qobject_cast<QMenuBar*>(host);
-  EnsureApplication();
-  auto* bar = new QMenuBar;
-  bar->setNativeMenuBar(false);  // inside the form's window, as everywhere
-  TMenuItemQt::attachHost(root, bar);
-  return bar;
-}
-
-QMenu* ItemMenu(const TMenuItem* Item) {
-  return Item ? qobject_cast<QMenu*>(TMenuItemQt::host(Item)) : nullptr;
-}
-
-QMenu* PopupMenuOf(const TPopupMenu* Menu) {
-  return Menu ? ItemMenu(Menu->Items()) : nullptr;
-}
-}  // namespace widgetset

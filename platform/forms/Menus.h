@@ -42,7 +42,7 @@ extern const TTypeInfo TShortCut;
 }  // namespace types
 
 class TMenu;
-struct TMenuItemQt;  // the toolkit's side of an item
+struct TMenuWidget;  // the toolkit's side of an item, made and kept by the widget set
 
 class TMenuItem : public TComponent {
   VARTO_CLASS(TMenuItem)
@@ -102,7 +102,7 @@ class TMenuItem : public TComponent {
 
  private:
   friend class TMenu;
-  friend struct TMenuItemQt;
+  friend struct TMenuWidget;
   void changed();           // something the item shows
   void structureChanged();  // its list of items
   void turnSiblingsOff();
@@ -120,7 +120,7 @@ class TMenuItem : public TComponent {
   TMenuItem* parent_ = nullptr;
   TMenu* menu_ = nullptr;  // set on a menu's root item only
   std::vector<TMenuItem*> items_;
-  TMenuItemQt* qt_ = nullptr;
+  TMenuWidget* widget_ = nullptr;
 };
 
 class TMenu : public TComponent {

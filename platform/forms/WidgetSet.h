@@ -7,12 +7,8 @@
 #include "platform/forms/Controls.h"
 
 class QMdiArea;
-class QMenu;
-class QMenuBar;
 class QScrollBar;
-class TMainMenu;
 class TMenuItem;
-class TPopupMenu;
 class TWinControl;
 
 struct TWidget {
@@ -37,27 +33,27 @@ TWidget* Adopt(TWinControl* Control, QWidget* Native);
 QWidget* OuterWidget(const TWinControl* Control);
 // Puts a menu bar above a top-level form's client area: the form's window
 // becomes a frame holding the bar and the client window (MDI children show
-// no bar of their own).
+// no bar of their own). The bar stays its menu's.
 void SetMenuBar(TWidget* W, QWidget* Bar);
 // The MDI area of a frame form, or none.
 QMdiArea* MdiArea(const TWinControl* Frame);
 QScrollBar* ScrollBar(const TWinControl* Form, bool Horizontal);
-// The toolkit's menu bar for a main menu, made on first use and kept in step
-// with the items. The form that shows the menu takes the bar into its window;
-// the bar goes with the menu.
-QMenuBar* MenuBar(TMainMenu* Menu);
-// The toolkit's menu of an item with items, or of a popup menu; none before
-// the menu has been shown or its bar made.
-QMenu* ItemMenu(const TMenuItem* Item);
-QMenu* PopupMenuOf(const TPopupMenu* Menu);
-// Runs a handler of a native window's signal only while the window still
-// belongs to the control: a window being destroyed tells nobody. A failure
-// stops at this boundary and is shown by the application, since it cannot
-// pass through the toolkit's signal dispatch.
-template <class W, class F>
-auto Guarded(const W* Widget, TWinControl* Control, F Handler) {
-  return [Widget, Control, Handler](auto&&... Args) {
-    if (ControlOf(Widget) == Control) GuardedCall(Control, [&] { Handler(Args...); });
+// The menu item behind an action or menu made by the widget set, or none.
+TMenuItem* MenuItemOf(const QObject* Native);
+inline TWinControl* OwnerOf(const QObject* Native, const TWinControl*) {
+  return ControlOf(Native);
+}
+inline TMenuItem* OwnerOf(const QObject* Native, const TMenuItem*) {
+  return MenuItemOf(Native);
+}
+// Runs a handler of a native window's (or menu action's) signal only while
+// it still belongs to the control (or item): one being destroyed tells
+// nobody. A failure stops at this boundary and is shown by the application,
+// since it cannot pass through the toolkit's signal dispatch.
+template <class W, class M, class F>
+auto Guarded(const W* Widget, M* Model, F Handler) {
+  return [Widget, Model, Handler](auto&&... Args) {
+    if (OwnerOf(Widget, Model) == Model) GuardedCall(Model, [&] { Handler(Args...); });
   };
 }
 }  // namespace widgetset

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "platform/forms/WidgetSet.h"
+#include "platform/forms/WidgetSetMenus.h"
 
 #include "DesignerFixture.h"
 

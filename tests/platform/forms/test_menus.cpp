@@ -15,6 +15,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Responder.h"
 #include "platform/forms/WidgetSet.h"
+#include "platform/forms/WidgetSetMenus.h"
 
 namespace {
 
@@ -272,6 +273,38 @@ TEST_F(MenuTree, OpeningAMenuClicksItsItemAndListsTheWindows) {
   EXPECT_TRUE(m->actions()[3]->isChecked());
   m->actions()[3]->trigger();
   EXPECT_EQ(activated, Lines{"A"});
+}
+
+TEST_F(MenuTree, AnItemFreedByItsOwnHandlerStopsThere) {
+  TMenuItem* file = item(menu->Items(), "&File");
+  TMenuItem* close = item(file, "Close");
+  TMenuItem* windows = item(menu->Items(), "&Windows");
+  item(windows, "Tile");
+  menu->SetWindowList(windows, [&] {
+    log.push_back("listed");
+    return std::vector<TWindowMenuEntry>{{"Report1", true, {}}};
+  });
+  widgetset::MenuBar(menu);
+  QPointer<QAction> a = actionNamed(widgetset::ItemMenu(file), "Close");
+  QPointer<QMenu> m = widgetset::ItemMenu(windows);
+  ASSERT_TRUE(a && m);
+  close->OnClick = [&](TObject*) {
+    log.push_back("close");
+    close->Free();
+  };
+  windows->OnClick = [&](TObject*) {
+    log.push_back("opened");
+    windows->Free();
+  };
+  a->trigger();
+  if (a) a->trigger();  // the action stays until the event loop takes it, telling nobody
+  emit m->aboutToShow();
+  EXPECT_EQ(log, (Lines{"close", "opened"}));  // no window list for an item gone
+  EXPECT_EQ(file->Count(), 0);
+  EXPECT_EQ(menu->Items()->Count(), 1);
+  EXPECT_EQ(widgetset::ItemMenu(file), nullptr);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(a || m);
 }
 
 // ---------------------------------------------------------------------------
