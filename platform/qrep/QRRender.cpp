@@ -1,17 +1,20 @@
 #include "platform/qrep/QRRender.h"
 
+#include <cairo.h>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/graphics/QtBridge.h"
 #include "platform/graphics/QtCanvas.h"
+#include "platform/printers/PdfDocument.h"
 
 namespace {
 
@@ -166,6 +169,227 @@ class PainterOutput : public Output {
   QColor colour_;  // the pen's, while no restore has undone it
 };
 
+// A PDF document: device units are points.
+class PdfOutput : public Output {
+ public:
+  explicit PdfOutput(TPdfDocument* Document) : doc_(Document), cr_(Document->Context()) {}
+  // The context is saved only where a level changes more than the pen:
+  // shapes and lines change what each of them sets again anyway.
+  void save() override { saved_.push_back(false); }
+  void restore() override {
+    const bool real = saved_.back();
+    saved_.pop_back();
+    if (real) {
+      cairo_restore(cr_);
+      face_ = nullptr;
+      colour_ = QColor();
+    }
+    if (multiply_) {
+      cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+      multiply_ = false;
+    }
+  }
+  void place(double X, double Y, double Scale) override {
+    keep();
+    cairo_translate(cr_, X, Y);
+    cairo_scale(cr_, Scale, Scale);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+  }
+  void clip(const QRectF& Box) override {
+    keep();
+    rect(Box);
+    cairo_clip(cr_);
+  }
+  void fill(const QRectF& Box, const QColor& Colour) override {
+    source(Colour);
+    rect(Box);
+    cairo_fill(cr_);
+  }
+  void glyphs(const QRawFont& Font, const QColor& Colour, QPointF At,
+              std::span<const quint32> Glyphs, std::span<const QPointF> Positions) override;
+  bool penMode(TPenMode Mode, QColor& Colour) override {
+    bool multiply = false;
+    if (!VectorPenMode(Mode, Colour, multiply)) return false;
+    if (multiply) {
+      cairo_set_operator(cr_, CAIRO_OPERATOR_MULTIPLY);
+      multiply_ = true;
+    }
+    return true;
+  }
+  void fillShape(TQRItemKind Kind, const QRectF& Box, const QBrush& Brush) override;
+  void strokeShape(TQRItemKind Kind, const QRectF& Box, const QPen& Pen) override {
+    path(Kind, Box);
+    stroke(Pen);
+  }
+  void line(const QLineF& Line, const QPen& Pen) override {
+    cairo_move_to(cr_, Line.x1(), Line.y1());
+    cairo_line_to(cr_, Line.x2(), Line.y2());
+    stroke(Pen);
+  }
+  void picture(const QRectF& Box, const TBitmap& Bitmap) override;
+
+ private:
+  // Saves the context for the present level.
+  void keep() {
+    if (saved_.empty() || saved_.back()) return;
+    cairo_save(cr_);
+    saved_.back() = true;
+  }
+  void rect(const QRectF& Box) {
+    cairo_rectangle(cr_, Box.x(), Box.y(), Box.width(), Box.height());
+  }
+  void path(TQRItemKind Kind, const QRectF& Box);
+  void source(const QColor& Colour) {
+    if (Colour == colour_) return;
+    cairo_set_source_rgba(cr_, Colour.redF(), Colour.greenF(), Colour.blueF(), Colour.alphaF());
+    colour_ = Colour;
+  }
+  void stroke(const QPen& Pen);
+  // A length in points, in the present units.
+  double fromPoints(double Points) const {
+    double dx = Points, dy = 0;
+    cairo_device_to_user_distance(cr_, &dx, &dy);
+    return std::hypot(dx, dy);
+  }
+
+  TPdfDocument* doc_;
+  cairo_t* cr_;
+  // What the context holds now, while no restore has undone it.
+  cairo_font_face_t* face_ = nullptr;
+  double size_ = 0;
+  QColor colour_;
+  std::vector<cairo_glyph_t> run_;
+  std::vector<bool> saved_;  // for each level: whether the context was saved
+  bool multiply_ = false;
+  // The face of the font drawn last.
+  QRawFont raw_;
+  cairo_font_face_t* rawFace_ = nullptr;
+};
+
+// The thinnest line: one dot at 300 dpi, in points.
+constexpr double kThinnest = 72.0 / 300;
+
+void PdfOutput::glyphs(const QRawFont& Font, const QColor& Colour, QPointF At,
+                       std::span<const quint32> Glyphs, std::span<const QPointF> Positions) {
+  if (!(Font == raw_)) {
+    raw_ = Font;
+    rawFace_ = doc_->FontFace(Font.familyName().toStdString(), Font.styleName().toStdString());
+  }
+  cairo_font_face_t* face = rawFace_;
+  if (!face) return;
+  if (face != face_ || Font.pixelSize() != size_) {
+    cairo_set_font_face(cr_, face);
+    cairo_set_font_size(cr_, Font.pixelSize());
+    face_ = face;
+    size_ = Font.pixelSize();
+  }
+  source(Colour);
+  run_.resize(Glyphs.size());
+  for (size_t i = 0; i < Glyphs.size(); ++i)
+    run_[i] = {Glyphs[i], At.x() + Positions[i].x(), At.y() + Positions[i].y()};
+  cairo_show_glyphs(cr_, run_.data(), int(run_.size()));
+}
+
+void PdfOutput::path(TQRItemKind Kind, const QRectF& Box) {
+  if (Kind == TQRItemKind::Rectangle) {
+    rect(Box);
+    return;
+  }
+  cairo_save(cr_);
+  cairo_translate(cr_, Box.center().x(), Box.center().y());
+  cairo_scale(cr_, std::max(Box.width() / 2, 1e-6), std::max(Box.height() / 2, 1e-6));
+  cairo_new_sub_path(cr_);
+  cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+  cairo_close_path(cr_);
+  cairo_restore(cr_);
+}
+
+void PdfOutput::stroke(const QPen& Pen) {
+  const double thinnest = fromPoints(kThinnest);
+  const double width = std::max(Pen.widthF(), thinnest);
+  cairo_set_line_width(cr_, width);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  // The toolkit's dashes, in pen widths.
+  static const std::vector<double> dashes[] = {
+      {}, {4, 2}, {1, 2}, {4, 2, 1, 2}, {4, 2, 1, 2, 1, 2}};
+  const size_t style = Pen.style() >= Qt::DashLine && Pen.style() <= Qt::DashDotDotLine
+                           ? size_t(Pen.style() - Qt::SolidLine)
+                           : 0;
+  std::vector<double> dash = dashes[style];
+  for (double& d : dash) d *= width;
+  cairo_set_dash(cr_, dash.data(), int(dash.size()), 0);
+  source(Pen.color());
+  cairo_stroke(cr_);
+}
+
+// A hatch is the toolkit's: a tile of eight dots at 300 dpi, lines one dot wide.
+cairo_pattern_t* hatch(Qt::BrushStyle Style, const QColor& Colour) {
+  cairo_rectangle_t cell{0, 0, 8, 8};
+  cairo_surface_t* tile = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &cell);
+  cairo_t* t = cairo_create(tile);
+  cairo_set_source_rgba(t, Colour.redF(), Colour.greenF(), Colour.blueF(), Colour.alphaF());
+  cairo_set_line_width(t, 1);
+  const bool across = Style == Qt::HorPattern || Style == Qt::CrossPattern;
+  const bool down = Style == Qt::VerPattern || Style == Qt::CrossPattern;
+  const bool falling = Style == Qt::FDiagPattern || Style == Qt::DiagCrossPattern;
+  const bool rising = Style == Qt::BDiagPattern || Style == Qt::DiagCrossPattern;
+  if (across) cairo_rectangle(t, 0, 3.5, 8, 1);
+  if (down) cairo_rectangle(t, 3.5, 0, 1, 8);
+  cairo_fill(t);
+  for (double k : {-8.0, 0.0, 8.0}) {
+    if (falling) {
+      cairo_move_to(t, k - 1, -1);
+      cairo_line_to(t, k + 9, 9);
+    }
+    if (rising) {
+      cairo_move_to(t, k - 1, 9);
+      cairo_line_to(t, k + 9, -1);
+    }
+  }
+  cairo_stroke(t);
+  cairo_destroy(t);
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
+  cairo_surface_destroy(tile);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+  return p;
+}
+
+void PdfOutput::fillShape(TQRItemKind Kind, const QRectF& Box, const QBrush& Brush) {
+  path(Kind, Box);
+  if (Brush.style() == Qt::SolidPattern) {
+    source(Brush.color());
+  } else {
+    cairo_pattern_t* p = hatch(Brush.style(), Brush.color());
+    // The tile lies in device dots, whatever the scale.
+    cairo_matrix_t toDots, m;
+    cairo_get_matrix(cr_, &m);
+    cairo_matrix_init_scale(&toDots, 300.0 / 72, 300.0 / 72);
+    cairo_matrix_multiply(&m, &m, &toDots);
+    cairo_pattern_set_matrix(p, &m);
+    cairo_set_source(cr_, p);
+    cairo_pattern_destroy(p);
+    colour_ = QColor();
+  }
+  cairo_fill(cr_);
+}
+
+void PdfOutput::picture(const QRectF& Box, const TBitmap& Bitmap) {
+  cairo_surface_t* image = doc_->Image(Bitmap);
+  if (!image) return;
+  const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+  cairo_save(cr_);
+  cairo_translate(cr_, Box.x(), Box.y());
+  cairo_scale(cr_, Box.width() / w, Box.height() / h);
+  cairo_rectangle(cr_, 0, 0, w, h);
+  cairo_clip(cr_);
+  cairo_set_source_surface(cr_, image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  colour_ = QColor();
+}
+
 // The pages of one sheet, drawn on one output.
 class Renderer {
  public:
@@ -281,12 +505,15 @@ double Renderer::shaped(const FontCache& F, QPointF At, std::string_view Text) {
 void Renderer::shape(const TQRItem& It) {
   const QRectF r(It.X, It.Y, It.Width, It.Height);
   out_.save();
-  if (It.Shape.Brush >= 0) out_.fillShape(It.Kind, r, qBrush(pages_.Brushes(It.Shape.Brush)));
+  if (It.Shape.Brush >= 0) {
+    const QBrush brush = qBrush(pages_.Brushes(It.Shape.Brush));
+    if (brush.style() != Qt::NoBrush) out_.fillShape(It.Kind, r, brush);
+  }
   if (It.Shape.Pen >= 0) {
     const TQRPenStyle& ps = pages_.Pens(It.Shape.Pen);
     QPen pen = qPen(ps);
     QColor colour = pen.color();
-    if (out_.penMode(ps.Mode, colour)) {
+    if (pen.style() != Qt::NoPen && out_.penMode(ps.Mode, colour)) {
       pen.setColor(colour);
       // The outline lies inside the box.
       const double half = ps.Width / 2.0;
@@ -301,7 +528,7 @@ void Renderer::line(const TQRItem& It) {
   out_.save();
   QPen pen = qPen(ps);
   QColor colour = pen.color();
-  if (out_.penMode(ps.Mode, colour)) {
+  if (pen.style() != Qt::NoPen && out_.penMode(ps.Mode, colour)) {
     pen.setColor(colour);
     out_.line(QLineF(It.X, It.Y, It.X + It.Width, It.Y + It.Height), pen);
   }
@@ -343,4 +570,9 @@ void RenderPage(TCanvas* Canvas, const TQRPages& Pages, int Index, int X, int Y)
   if (!p) return;
   PainterOutput out(p.get());
   Renderer(out, Pages).page(Index, X, Y, Canvas->PixelsPerInch());
+}
+
+void RenderSheet(TPdfDocument* Document, const TQRPages& Pages, int Sheet) {
+  PdfOutput out(Document);
+  Renderer(out, Pages).sheet(Sheet, 72);
 }
