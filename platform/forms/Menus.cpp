@@ -121,6 +121,9 @@ TShortCut TextToShortCut(std::string_view Text) {
   return 0;
 }
 
+// ---------------------------------------------------------------------------
+// TMenuItem
+
 namespace {
 // Items alive: a handler may free the item it runs for.
 std::unordered_set<const TMenuItem*>& liveItems() {
@@ -128,9 +131,6 @@ std::unordered_set<const TMenuItem*>& liveItems() {
   return s;
 }
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// TMenuItem
 
 const TClassInfo& TMenuItem::StaticClass() {
   using P = Props<TMenuItem>;

@@ -56,6 +56,16 @@ QWidget* hostOf(const TMenuItem* Item) {
   return w ? w->Host.data() : nullptr;
 }
 
+// The caption with its key beside it (the form's key handling runs it). A
+// separator is its line alone: styles draw a separator's text beside it.
+QString actionText(const TMenuItem* Item) {
+  if (Item->IsLine()) return {};
+  QString text = ToQString(Item->Caption());
+  if (std::string key = ShortCutToText(Item->ShortCut()); !key.empty())
+    text += "\t" + ToQString(key);
+  return text;
+}
+
 void dropWindowList(TMenuWidget* W) {
   for (QAction* a : W->WindowActions)
     if (a) {
@@ -142,11 +152,7 @@ void ShowMenuItem(const TMenuItem* Item) {
   QAction* a = w ? w->Action.data() : nullptr;
   if (!a) return;
   a->setSeparator(Item->IsLine());
-  QString text = ToQString(Item->Caption());
-  // The key is shown beside the caption; the form's key handling runs it.
-  if (std::string key = ShortCutToText(Item->ShortCut()); !key.empty())
-    text += "\t" + ToQString(key);
-  a->setText(text);
+  a->setText(actionText(Item));
   a->setEnabled(Item->Enabled());
   a->setVisible(Item->Visible());
   a->setCheckable(Item->Checked());

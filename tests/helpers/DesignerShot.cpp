@@ -1,10 +1,13 @@
 // Starts the designer as its user would see it with two new design windows
 // tiled side by side, the mouse resting on the DataSource button, and saves a
 // picture of the screen.
-// With "about" after the file name the about box is open over them.
-// Usage: designer_shot OUTPUT.png [about]   (run under Xvfb: scripts/designer-shot)
+// With "about" after the file name the about box is open over them; with
+// "menu" the Windows menu is open, as a click on its name in the bar opens it.
+// Usage: designer_shot OUTPUT.png [about|menu]   (run under Xvfb: scripts/designer-shot)
 
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -15,12 +18,13 @@
 #include "designer/F_mdi.h"
 #include "designer/F_report.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/WidgetSetMenus.h"
 #include "platform/system/System.h"
 #include "tests/helpers/StartDesigner.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: designer_shot OUTPUT.png [about]\n");
+    std::fprintf(stderr, "usage: designer_shot OUTPUT.png [about|menu]\n");
     return 2;
   }
   const std::string out = argv[1];
@@ -60,7 +64,12 @@ int main(int argc, char** argv) {
     if (TForm* Box = Screen->ActiveForm(); Box && Box->Modal()) Box->SetModalResult(mrOk);
     Application->Terminate();
   });
-  if (argc == 3 && std::string(argv[2]) == "about")
+  const std::string mode = argc == 3 ? argv[2] : "";
+  if (mode == "menu") {
+    QMenu* windows = widgetset::ItemMenu(Frm_Mdi->Mnu_Windows);
+    widgetset::MenuBar(Frm_Mdi->MainMenu1)->setActiveAction(windows->menuAction());
+  }
+  if (mode == "about")
     Frm_Mdi->Mnu_ABoutClick(Frm_Mdi->Mnu_ABout);  // the box's own loop runs until the picture
   else
     Application->Run();

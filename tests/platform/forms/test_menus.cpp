@@ -203,6 +203,7 @@ TEST_F(MenuTree, TheMenuBarFollowsTheItems) {
   EXPECT_EQ(bar->actions()[0]->menu(), fileMenu);
   ASSERT_EQ(fileMenu->actions().size(), 2);
   EXPECT_TRUE(fileMenu->actions()[1]->isSeparator());
+  EXPECT_EQ(fileMenu->actions()[1]->text(), "");  // a line with no dash beside it
 
   QAction* a = fileMenu->actions()[0];
   save->SetCaption("Save &as");
