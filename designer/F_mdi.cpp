@@ -555,8 +555,7 @@ void TFrm_Mdi::WMBandsReset(TMessage&) {
   for (Tfrm_Report* Window : ReportWindows()) {
     if (!Window->Active() || !Window->ObjectList) continue;
     for (int I = 0; I < Window->ObjectList->Count(); ++I)
-      if (auto* Band =
-              dynamic_cast<TVartoBand*>(static_cast<TObject*>(Window->ObjectList->Items(I))))
+      if (auto* Band = ObjectAt<TVartoBand>(Window->ObjectList, I))
         // At the scrolled place, as the window's own re-layout puts them.
         Band->SetBounds(Integer(-Window->HorzScrollBar()->Position()), Band->Top(), Band->Width(),
                         15);

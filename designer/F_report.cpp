@@ -297,8 +297,7 @@ Integer Tfrm_Report::LastBandNumber() const {
   Integer Last = 0;
   if (!ObjectList) return Last;
   for (int I = 0; I < ObjectList->Count(); ++I)
-    if (auto* Band = dynamic_cast<TVartoBand*>(static_cast<TObject*>(ObjectList->Items(I))))
-      Last = std::max(Last, Band->VartoOrdBand);
+    if (auto* Band = ObjectAt<TVartoBand>(ObjectList, I)) Last = std::max(Last, Band->VartoOrdBand);
   return Last;
 }
 
@@ -310,7 +309,7 @@ void Tfrm_Report::LayOutBands() {
   const Integer Left = Integer(-HorzScrollBar()->Position());
   const Integer Width = Integer(HorzScrollBar()->Range() + 2000);
   for (int I = 0; I < ObjectList->Count(); ++I)
-    if (auto* Band = dynamic_cast<TVartoBand*>(static_cast<TObject*>(ObjectList->Items(I))))
+    if (auto* Band = ObjectAt<TVartoBand>(ObjectList, I))
       Band->SetBounds(Left, Band->Top(), Width, Band->Height());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/Varto.h"
 
 #include "engine/Varto_rp.h"
+#include "platform/rtl/Finally.h"
 #include "platform/system/FileSearch.h"
 
 const TClassInfo& TVartoReport::StaticClass() {
@@ -43,22 +44,17 @@ Integer TVartoReport::Execute() {
     if (Code != 0) return Integer(Code);
   }
   ReportForm = new TVartoReportForm(this);
-  try {
-    ReportForm->VCLControlDialog = vclControlDialog_;
-    ReportForm->DialogBox = dialogBox_;
-    ReportForm->SetCaption(filename_);
-    ReportForm->LoadReport(filename_);
-    ReportForm->SetVisible(false);
-    ReportForm->Preview = preview_;
-    ReportForm->SQLparameters->AddStrings(sqlParameters_);
-    ReportForm->RangeStart = rangeStart_;
-    ReportForm->RangeEnd = rangeEnd_;
-    ReportForm->RunReport();
-  } catch (...) {
-    // A failed run leaves no hidden form behind until the component goes.
-    FreeAndNil(ReportForm);
-    throw;
-  }
-  FreeAndNil(ReportForm);
+  // A failed run leaves no hidden form behind until the component goes.
+  Finally Done([&] { FreeAndNil(ReportForm); });
+  ReportForm->VCLControlDialog = vclControlDialog_;
+  ReportForm->DialogBox = dialogBox_;
+  ReportForm->SetCaption(filename_);
+  ReportForm->LoadReport(filename_);
+  ReportForm->SetVisible(false);
+  ReportForm->Preview = preview_;
+  ReportForm->SQLparameters->AddStrings(sqlParameters_);
+  ReportForm->RangeStart = rangeStart_;
+  ReportForm->RangeEnd = rangeEnd_;
+  ReportForm->RunReport();
   return 0;
 }

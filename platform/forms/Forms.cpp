@@ -921,25 +921,19 @@ TModalResult TForm::ShowModal() {
     if (before && std::find(forms.begin(), forms.end(), before) != forms.end() && before->Showing())
       Screen->activate(before);
   };
-  try {
-    Show();
-    modalResult_ = mrNone;
-    if (ModalHook) ModalHook(this);
-    for (;;) {
-      if (Application->Terminated())
-        modalResult_ = mrCancel;
-      else if (modalResult_ != mrNone)
-        closeModal();
-      if (modalResult_ != mrNone) break;
-      Application->HandleMessage();
-    }
-  } catch (...) {
-    finish();
-    throw;
+  Finally Done(finish);
+  Show();
+  modalResult_ = mrNone;
+  if (ModalHook) ModalHook(this);
+  for (;;) {
+    if (Application->Terminated())
+      modalResult_ = mrCancel;
+    else if (modalResult_ != mrNone)
+      closeModal();
+    if (modalResult_ != mrNone) break;
+    Application->HandleMessage();
   }
-  TModalResult result = modalResult_;
-  finish();
-  return result;
+  return modalResult_;
 }
 
 // --- MDI frame ---

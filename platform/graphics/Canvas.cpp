@@ -191,6 +191,17 @@ void order(int& a, int& b) {
   if (a > b) std::swap(a, b);
 }
 
+// The pen of a shape's outline drawn on p in the pen's mode; false when the mode
+// draws nothing. A width of one or less is the device's thinnest line.
+bool outlinePen(QPainter* p, const TPen& Pen, QPen& Out) {
+  QColor colour = ToQColor(Pen.Color());
+  if (!UsePenMode(p, Pen.Mode(), colour)) return false;
+  Out = ToQPen(Pen);
+  Out.setColor(colour);
+  if (Pen.Width() <= 1) Out.setWidth(0);
+  return true;
+}
+
 bool thinSolid(const TPen& pen) {
   return pen.Width() <= 1 && pen.Style() != psClear &&
          (pen.Style() == psSolid || pen.Style() == psInsideFrame);
@@ -320,11 +331,8 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   order(Y1, Y2);
   TCanvasPaint p(this);
   if (!p) return;
-  QColor penColour = ToQColor(pen_->Color());
-  if (!UsePenMode(p.get(), pen_->Mode(), penColour)) return;
-  QPen pen = ToQPen(*pen_);
-  pen.setColor(penColour);
-  if (pen_->Width() <= 1) pen.setWidth(0);
+  QPen pen;
+  if (!outlinePen(p.get(), *pen_, pen)) return;
   QRectF r(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1);
   if (pen_->Style() == psInsideFrame && pen_->Width() > 1) {
     double h = pen_->Width() / 2.0;
@@ -340,11 +348,8 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
   order(Y1, Y2);
   TCanvasPaint p(this);
   if (!p) return;
-  QColor penColour = ToQColor(pen_->Color());
-  if (!UsePenMode(p.get(), pen_->Mode(), penColour)) return;
-  QPen pen = ToQPen(*pen_);
-  pen.setColor(penColour);
-  if (pen_->Width() <= 1) pen.setWidth(0);
+  QPen pen;
+  if (!outlinePen(p.get(), *pen_, pen)) return;
   p->setPen(pen);
   p->setBrush(ToQBrush(*brush_));
   // X3 and Y3 are the corner ellipse's width and height.
@@ -355,11 +360,8 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
   if (Points.empty()) return;
   TCanvasPaint p(this);
   if (!p) return;
-  QColor penColour = ToQColor(pen_->Color());
-  if (!UsePenMode(p.get(), pen_->Mode(), penColour)) return;
-  QPen pen = ToQPen(*pen_);
-  pen.setColor(penColour);
-  if (pen_->Width() <= 1) pen.setWidth(0);
+  QPen pen;
+  if (!outlinePen(p.get(), *pen_, pen)) return;
   std::vector<QPoint> pts;
   for (const TPoint& pt : Points) pts.emplace_back(pt.X, pt.Y);
   p->setPen(pen);

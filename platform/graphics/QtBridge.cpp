@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include "platform/graphics/TextLayout.h"
+#include "platform/rtl/QtText.h"
 
 QColor ToQColor(TColor Color) {
   TColor c = ColorToRGB(Color);
@@ -16,7 +17,7 @@ TColor FromQColor(const QColor& Color) {
 namespace {
 // A Qt font of the face, style and pitch, without its size.
 QFont faceOf(const TFont& Font) {
-  QFont f(QString::fromStdString(FontFamilyFor(Font.Name())));
+  QFont f(ToQString(FontFamilyFor(Font.Name())));
   TFontStyles s = Font.Style();
   f.setBold(s & FontStyleBit(fsBold));
   f.setItalic(s & FontStyleBit(fsItalic));

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -215,8 +216,7 @@ void CheckSqlLines(const std::string& File, const std::vector<std::string>& Line
     auto* Definition = new TVartoReportForm(&Owner);
     Definition->LoadReport(File);
     for (int I = 0; Definition->ObjectList && I < Definition->ObjectList->Count(); ++I)
-      if (auto* Q =
-              dynamic_cast<TxVartoQuery*>(static_cast<TObject*>(Definition->ObjectList->Items(I))))
+      if (auto* Q = ObjectAt<TxVartoQuery>(Definition->ObjectList, I))
         Names.push_back(Q->VartoName);
   } catch (const Exception&) {
     return;  // the run reports it
@@ -225,11 +225,9 @@ void CheckSqlLines(const std::string& File, const std::vector<std::string>& Line
   for (const std::string& N : Names) List += (List.empty() ? "" : ", ") + N;
   for (const std::string& Line : Lines) {
     const std::string Name = Line.substr(0, Line.find(';'));
-    bool Known = Line.find(';') != std::string::npos;
-    if (Known) {
-      Known = false;
-      for (const std::string& N : Names) Known = Known || UpperCase(N) == UpperCase(Name);
-    }
+    const bool Known = Line.find(';') != std::string::npos &&
+                       std::any_of(Names.begin(), Names.end(),
+                                   [&](const std::string& N) { return SameText(N, Name); });
     if (Known) continue;
     std::fprintf(stderr, "varto-run: %s: warning: --sql '%s' names no query of the report; %s\n",
                  File.c_str(), Line.c_str(),

@@ -67,6 +67,8 @@ TEST(TextLayout, FaceNamesResolveToMetricCompatibleFamilies) {
     EXPECT_EQ(FontFamilyFor(c.face), c.family);
     EXPECT_EQ(QFontInfo(ReferenceQFont(font(c.face, 10))).family().toStdString(), c.family);
   }
+  // Any other face is asked for by its own name, accents and all.
+  EXPECT_EQ(ToQFont(font("Caf\xE9 Sans", 10)).family().toStdString(), "Caf\u00E9 Sans");
   // Arial's digits are 1139/2048 of the em: ten of them at 10 points (13
   // pixels at 96 per inch, 195 reference units) take 1084.5 units.
   EXPECT_NEAR(TextWidth(font("Arial", 10), "0123456789"), 10 * 1139.0 / 2048 * 195, 1.0);
