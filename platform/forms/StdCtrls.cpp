@@ -1,11 +1,5 @@
 #include "platform/forms/StdCtrls.h"
 
-#include <QComboBox>
-#include <QEvent>
-#include <QLineEdit>
-#include <QListView>
-#include <QStylePainter>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/classes/Streaming.h"
@@ -1035,83 +1029,6 @@ TWidget* TListBox::CreateWidget() {
 
 namespace {
 
-// Owner-drawn items of the list, drawn by the box.
-class ItemPainter : public QStyledItemDelegate {
- public:
-  ItemPainter(TComboBox* box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
-  void paint(QPainter* p, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    if (widgetset::ControlOf(parent()) != box_) return;
-    TOwnerDrawState state = 0;
-    if (option.state & QStyle::State_Selected) state |= OwnerDrawBit(odSelected);
-    if (option.state & QStyle::State_HasFocus) state |= OwnerDrawBit(odFocused);
-    if (!(option.state & QStyle::State_Enabled)) state |= OwnerDrawBit(odDisabled);
-    const QRect& r = option.rect;
-    BindCanvas(box_->Canvas(), p, TFont::PixelsPerInch);
-    try {
-      box_->PaintItem(Integer(index.row()), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1),
-                      state);
-    } catch (...) {
-      // A paint has nobody to hand the failure to.
-    }
-    BindCanvas(box_->Canvas(), static_cast<QPainter*>(nullptr));
-  }
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (widgetset::ControlOf(parent()) != box_) return QStyledItemDelegate::sizeHint(option, index);
-    return QSize(option.rect.width(), box_->ItemHeightOf(Integer(index.row())));
-  }
-
- private:
-  TComboBox* box_;
-};
-
-class NativeComboBox : public QComboBox {
- public:
-  NativeComboBox(TComboBox* box, bool ownerDraw) : box_(box), ownerDraw_(ownerDraw) {}
-  void showPopup() override {
-    // The box may fill its list just before it opens; when that fails, the
-    // failure is shown and the list stays closed.
-    bool open = true;
-    if (widgetset::ControlOf(this) == box_) {
-      open = false;
-      GuardedCall(box_, [&] {
-        box_->DropDown();
-        open = true;
-      });
-    }
-    if (open) QComboBox::showPopup();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    if (!ownerDraw_ || widgetset::ControlOf(this) != box_) {
-      QComboBox::paintEvent(e);
-      return;
-    }
-    QStylePainter p(this);
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    opt.currentText.clear();
-    opt.currentIcon = QIcon();
-    p.drawComplexControl(QStyle::CC_ComboBox, opt);
-    QRect r =
-        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    TOwnerDrawState state = OwnerDrawBit(odSelected);
-    if (hasFocus()) state |= OwnerDrawBit(odFocused);
-    BindCanvas(box_->Canvas(), &p, TFont::PixelsPerInch);
-    try {
-      box_->PaintItem(Integer(currentIndex()),
-                      Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), state);
-    } catch (...) {
-    }
-    BindCanvas(box_->Canvas(), static_cast<QPainter*>(nullptr));
-  }
-
- private:
-  TComboBox* box_;
-  bool ownerDraw_;
-};
-
 bool ownerDrawn(TComboBoxStyle s) {
   return s == csOwnerDrawFixed || s == csOwnerDrawVariable;
 }
@@ -1256,17 +1173,11 @@ void TComboBox::CMTextChanged(TMessage&) {
 }
 
 bool TComboBox::DroppedDown() const {
-  auto* c = native<QComboBox>(this);
-  return c && c->view() && c->view()->isVisible();
+  return widgetset::ComboDroppedDown(this);
 }
 
 void TComboBox::SetDroppedDown(bool v) {
-  auto* c = native<QComboBox>(this);
-  if (!c) return;
-  if (v)
-    c->showPopup();
-  else
-    c->hidePopup();
+  widgetset::SetComboDroppedDown(this, v);
 }
 
 void TComboBox::Change() {
@@ -1326,39 +1237,12 @@ void TComboBox::PaintItem(Integer Index, const TRect& R, TOwnerDrawState State) 
 }
 
 void TComboBox::updateWidget(TWidget* W) {
-  auto* c = nativeOf<QComboBox>(this, W);
-  if (!c) return;
-  QSignalBlocker block(c);
-  c->setMaxVisibleItems(std::max<int>(dropDownCount_, 1));
-  bool same = c->count() == items_->Count();
-  for (int i = 0; same && i < c->count(); ++i) same = c->itemText(i) == ToQString(items_->Get(i));
-  if (!same) {
-    c->clear();
-    for (int i = 0; i < items_->Count(); ++i) c->addItem(ToQString(items_->Get(i)));
-  }
-  c->setCurrentIndex(itemIndex_);
-  if (c->lineEdit()) c->lineEdit()->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-  if (c->isEditable()) {
-    QSignalBlocker blockEdit(c->lineEdit());
-    if (c->currentText() != ToQString(Text())) c->setEditText(ToQString(Text()));
-  }
-  c->update();
+  widgetset::ShowComboBox(this, W, items_, {itemIndex_, Text(), dropDownCount_, maxLength_});
 }
 
 TWidget* TComboBox::CreateWidget() {
-  widgetset::EnsureApplication();
-  auto* c = new NativeComboBox(this, ownerDrawn(style_));
-  c->setEditable(editable(style_));
-  c->setInsertPolicy(QComboBox::NoInsert);
-  if (ownerDrawn(style_)) c->setItemDelegate(new ItemPainter(this, c));
-  TWidget* w = widgetset::Adopt(this, c);
+  TWidget* w = widgetset::CreateComboBox(this, editable(style_), ownerDrawn(style_));
   ApplyFontAndColor(this, w);
   updateWidget(w);
-  QObject::connect(c, &QComboBox::activated, c,
-                   widgetset::Guarded(c, this, [this](int i) { ItemChosen(Integer(i)); }));
-  if (c->lineEdit())
-    QObject::connect(
-        c->lineEdit(), &QLineEdit::textEdited, c,
-        widgetset::Guarded(c, this, [this](const QString& s) { TextEdited(FromQString(s)); }));
   return w;
 }

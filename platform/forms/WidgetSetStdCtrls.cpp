@@ -1,6 +1,7 @@
 #include "platform/forms/WidgetSetStdCtrls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTextOption>
 #include <limits>
 
@@ -160,6 +162,80 @@ TWidget* adoptPushButton(TWinControl* Control, QPushButton* b, const std::string
                    Guarded(b, Control, [Clicked](bool) { Clicked(); }));
   return w;
 }
+
+// An owner-drawn item of a combo box, painted by the box over the painter.
+void paintComboItem(TComboBox* box, QPainter* p, int index, const QRect& r, TOwnerDrawState state) {
+  BindCanvas(box->Canvas(), p, TFont::PixelsPerInch);
+  try {
+    box->PaintItem(Integer(index), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), state);
+  } catch (...) {
+    // A paint has nobody to hand the failure to.
+  }
+  BindCanvas(box->Canvas(), static_cast<QPainter*>(nullptr));
+}
+
+// Owner-drawn items of the list, drawn by the box.
+class ItemPainter : public QStyledItemDelegate {
+ public:
+  ItemPainter(TComboBox* box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    if (ControlOf(parent()) != box_) return;
+    TOwnerDrawState state = 0;
+    if (option.state & QStyle::State_Selected) state |= OwnerDrawBit(odSelected);
+    if (option.state & QStyle::State_HasFocus) state |= OwnerDrawBit(odFocused);
+    if (!(option.state & QStyle::State_Enabled)) state |= OwnerDrawBit(odDisabled);
+    paintComboItem(box_, p, index.row(), option.rect, state);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (ControlOf(parent()) != box_) return QStyledItemDelegate::sizeHint(option, index);
+    return QSize(option.rect.width(), box_->ItemHeightOf(Integer(index.row())));
+  }
+
+ private:
+  TComboBox* box_;
+};
+
+class NativeComboBox : public QComboBox {
+ public:
+  NativeComboBox(TComboBox* box, bool ownerDraw) : box_(box), ownerDraw_(ownerDraw) {}
+  void showPopup() override {
+    // The box may fill its list just before it opens; when that fails, the
+    // failure is shown and the list stays closed.
+    bool open = true;
+    if (ControlOf(this) == box_) {
+      open = false;
+      GuardedCall(box_, [&] {
+        box_->DropDown();
+        open = true;
+      });
+    }
+    if (open) QComboBox::showPopup();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!ownerDraw_ || ControlOf(this) != box_) {
+      QComboBox::paintEvent(e);
+      return;
+    }
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText.clear();
+    opt.currentIcon = QIcon();
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    QRect r =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    TOwnerDrawState state = OwnerDrawBit(odSelected);
+    if (hasFocus()) state |= OwnerDrawBit(odFocused);
+    paintComboItem(box_, &p, currentIndex(), r, state);
+  }
+
+ private:
+  TComboBox* box_;
+  bool ownerDraw_;
+};
 
 }  // namespace
 
@@ -377,6 +453,60 @@ void ShowListBox(const TWinControl* Control, TWidget* W, const TStrings* Items,
   }
   for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(Selection.Selected[size_t(i)]);
   l->setCurrentRow(Selection.ItemIndex, QItemSelectionModel::NoUpdate);
+}
+
+// ---------------------------------------------------------------------------
+// Combo boxes
+
+TWidget* CreateComboBox(TComboBox* Control, bool Editable, bool OwnerDrawn) {
+  EnsureApplication();
+  auto* c = new NativeComboBox(Control, OwnerDrawn);
+  c->setEditable(Editable);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  if (OwnerDrawn) c->setItemDelegate(new ItemPainter(Control, c));
+  TWidget* w = Adopt(Control, c);
+  QObject::connect(c, &QComboBox::activated, c,
+                   Guarded(c, Control, [Control](int i) { Control->ItemChosen(Integer(i)); }));
+  if (c->lineEdit())
+    QObject::connect(
+        c->lineEdit(), &QLineEdit::textEdited, c,
+        Guarded(c, Control, [Control](const QString& s) { Control->TextEdited(FromQString(s)); }));
+  return w;
+}
+
+void ShowComboBox(const TWinControl* Control, TWidget* W, const TStrings* Items,
+                  const TComboState& State) {
+  auto* c = nativeOf<QComboBox>(Control, W);
+  if (!c) return;
+  QSignalBlocker block(c);
+  c->setMaxVisibleItems(std::max<int>(State.DropDownCount, 1));
+  bool same = c->count() == Items->Count();
+  for (int i = 0; same && i < c->count(); ++i) same = c->itemText(i) == ToQString(Items->Get(i));
+  if (!same) {
+    c->clear();
+    for (int i = 0; i < Items->Count(); ++i) c->addItem(ToQString(Items->Get(i)));
+  }
+  c->setCurrentIndex(State.ItemIndex);
+  if (c->lineEdit()) c->lineEdit()->setMaxLength(State.MaxLength > 0 ? State.MaxLength : 32767);
+  if (c->isEditable()) {
+    QSignalBlocker blockEdit(c->lineEdit());
+    if (c->currentText() != ToQString(State.Text)) c->setEditText(ToQString(State.Text));
+  }
+  c->update();
+}
+
+bool ComboDroppedDown(const TWinControl* Control) {
+  auto* c = nativeOf<QComboBox>(Control, nullptr);
+  return c && c->view() && c->view()->isVisible();
+}
+
+void SetComboDroppedDown(const TWinControl* Control, bool DroppedDown) {
+  auto* c = nativeOf<QComboBox>(Control, nullptr);
+  if (!c) return;
+  if (DroppedDown)
+    c->showPopup();
+  else
+    c->hidePopup();
 }
 
 }  // namespace widgetset

@@ -83,4 +83,19 @@ TWidget* CreateListBox(TWinControl* Control, TListSelected Selected);
 void ShowListBox(const TWinControl* Control, TWidget* W, const TStrings* Items,
                  const TListSelection& Selection);
 
+// Combo boxes: a native combo box, editable for a style with free text, whose
+// items the model paints (PaintItem, ItemHeightOf) when owner-drawn. The
+// user's choice and typing go to the model (ItemChosen, TextEdited); the list
+// asks it first before it opens (DropDown) and stays closed when that fails.
+TWidget* CreateComboBox(TComboBox* Control, bool Editable, bool OwnerDrawn);
+struct TComboState {
+  Integer ItemIndex;        // -1: none
+  const std::string& Text;  // what an editable box shows
+  Integer DropDownCount, MaxLength;
+};
+void ShowComboBox(const TWinControl* Control, TWidget* W, const TStrings* Items,
+                  const TComboState& State);
+bool ComboDroppedDown(const TWinControl* Control);
+void SetComboDroppedDown(const TWinControl* Control, bool DroppedDown);
+
 }  // namespace widgetset

@@ -487,6 +487,56 @@ TEST_F(Window, ComboBoxItemsAssignedKeepTheText) {
   EXPECT_EQ(itemsOf(native<QComboBox>(c)), (Strings{"Orders", "Parts"}));
 }
 
+TEST_F(Window, ComboBoxStateSetBeforeItsWindowShowsOnceItExists) {
+  struct Case {
+    const char* what;
+    TComboBoxStyle style;
+    Integer itemIndex;
+    const char* text;  // set after the index
+    int shownIndex;
+    const char* shownText;
+  };
+  const Case cases[] = {
+      {"free text over a chosen item", csDropDown, 1, "typed", 1, "typed"},
+      {"a list shows its chosen item", csDropDownList, 1, nullptr, 1, "two"},
+      {"a list given a known text chooses its item", csDropDownList, -1, "three", 2, "three"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* box = add<TComboBox>(10, 10, 150, 24);
+    box->SetStyle(c.style);
+    box->Items()->SetText("one\r\ntwo\r\nthree\r\n");
+    box->SetDropDownCount(2);
+    box->SetMaxLength(5);
+    box->SetItemIndex(c.itemIndex);
+    if (c.text) box->SetText(c.text);
+    show();
+    auto* q = native<QComboBox>(box);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(itemsOf(q), (Strings{"one", "two", "three"}));
+    EXPECT_EQ(q->currentIndex(), c.shownIndex);
+    EXPECT_EQ(q->currentText().toStdString(), c.shownText);
+    EXPECT_EQ(q->maxVisibleItems(), 2);
+    if (q->lineEdit()) {
+      EXPECT_EQ(q->lineEdit()->maxLength(), 5);
+    }
+    box->Free();
+  }
+}
+
+TEST_F(Window, ComboBoxTypingByTheUserSetsTheTextUpToMaxLengthAndFiresOnChange) {
+  auto* c = add<TComboBox>(10, 10, 150, 24);
+  c->Items()->SetText("Orders\r\n");
+  c->SetMaxLength(5);
+  std::vector<std::string> changes;
+  c->OnChange = [&](TObject*) { changes.push_back(c->Text()); };
+  show();
+  QTest::keyClicks(native<QComboBox>(c)->lineEdit(), "Customers");
+  EXPECT_EQ(c->Text(), "Custo");
+  EXPECT_EQ(c->ItemIndex(), -1);
+  EXPECT_EQ(changes, (Strings{"C", "Cu", "Cus", "Cust", "Custo"}));
+}
+
 TEST_F(Window, ComboBoxDropDownRunsBeforeTheListOpensSoItCanFillIt) {
   auto* c = add<TComboBox>(10, 10, 150, 24);
   show();
