@@ -131,6 +131,8 @@ void TFrm_Mdi::Mnu_CopyClick(TObject*) {
   const Integer HorzPos = Window->HorzScrollBar()->Position();
   const Integer VertPos = Window->VertScrollBar()->Position();
   TList* Selection = Window->StretchHandle->Children();
+  // Each clone decodes its pictures again.
+  TPictureCostLimit Pictures;
   for (int I = 0; I < Selection->Count(); ++I) {
     auto* Obj = static_cast<TControl*>(Selection->Items(I));
     if (ObjectTypeCode(Obj) == otNone) continue;
@@ -167,6 +169,8 @@ void TFrm_Mdi::Mnu_PasteClick(TObject*) {
   std::vector<TControl*> Pasted;
   // What was pasted before a failure stays, numbered like the rest.
   Finally Renumber([&] { RenumberPastedBands(Target, Pasted); });
+  // As many pictures as a report file may hold, for one paste.
+  TPictureCostLimit Pictures;
   for (int I = 1; I < ObjectClipboard->Count(); ++I) {
     TControl* Copy = CloneInto(static_cast<TControl*>(ObjectClipboard->Items(I)), Target);
     Copy->SetTop(Integer(Copy->Top() + DY));

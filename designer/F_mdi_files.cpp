@@ -37,6 +37,9 @@ bool ReadReport(TStream* Stream, Tfrm_Report* Window, bool AsText) {
     ShowWarning("No VARTO format file ");
     return false;
   }
+  // A few bytes of compressed picture can claim hundreds of megabytes: the
+  // report's pictures together get what a run of it would.
+  TPictureCostLimit Pictures;
   LoadComponent(Stream, Window->PageObject, AsText);
   ReadShortString(Stream, Window->MainSourceName, 255);
   if (ReadReportNumber(Stream, AsText) == ReportFileVersion)

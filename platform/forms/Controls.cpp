@@ -399,6 +399,8 @@ void TWinControl::BeforeDestruction() {
 }
 
 void TWinControl::freeChildren() {
+  // Only done while this control goes: its window goes right after.
+  if (widget_) widgetset::ChildrenGoing(widget_);
   // Last placed goes first; each leaves this control before it is freed.
   while (ControlCount() > 0) {
     TControl* c = Controls(ControlCount() - 1);

@@ -27,6 +27,7 @@
 namespace {
 
 const char* kControlProperty = "vartoControl";
+const char* kChildrenGoingProperty = "vartoChildrenGoing";
 
 Word keysOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
   Word k = 0;
@@ -597,15 +598,21 @@ void Destroy(TWidget* W) {
   if (!W) return;
   if (QWidget* w = q(W)) {
     w->setProperty(kControlProperty, QVariant());
-    w->hide();
+    const QWidget* parent = w->parentWidget();
+    const bool parentGoing = parent && parent->property(kChildrenGoingProperty).toBool();
+    if (!parentGoing) w->hide();
     w->deleteLater();
-    w->setParent(nullptr);
+    if (!parentGoing) w->setParent(nullptr);
   }
   if (W->Outer && W->Outer != W->Q) {
     W->Outer->hide();
     W->Outer->deleteLater();
   }
   delete W;
+}
+
+void ChildrenGoing(TWidget* W) {
+  if (QWidget* w = q(W)) w->setProperty(kChildrenGoingProperty, true);
 }
 
 // A form's scroll bars lie above its children, however they are stacked.

@@ -14,6 +14,10 @@ struct TWidget;
 namespace widgetset {
 TWidget* CreateHost(TWinControl* Control);  // a plain window that hands its input to the model
 void Destroy(TWidget* W);
+// W's children are destroyed next, then W: until then they stay in it as
+// they are, since taking each out of a window on its own walks the window's
+// whole focus chain and repaint region (quadratic for thousands of children).
+void ChildrenGoing(TWidget* W);
 void SetParentWidget(TWidget* W, TWidget* Parent);  // no parent: a top-level window
 void SetGeometry(TWidget* W, Integer Left, Integer Top, Integer Width, Integer Height);
 void SetShown(TWidget* W, bool Shown);

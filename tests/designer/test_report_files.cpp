@@ -17,6 +17,7 @@
 #include "platform/qrep/QRPages.h"
 #include "platform/qrep/QRPrev.h"
 #include "tests/designer/EngineObjects.h"
+#include "tests/support/ClaimingPicture.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
@@ -436,17 +437,39 @@ TEST_F(ReportFiles, FilesThatDoNotReadLeaveAnUntitledWindow) {
   const std::string Good = Dir + "/good.rpt";
   Save(Good);
   const std::string Bytes = ReadFile(Good);
-  // The code of the label, the second entry, made 13.
-  std::string Unknown = Bytes;
-  {
+  // The entries of the objects from the Nth on.
+  auto Entries = [W](int From) {
     TMemoryStream Tail;
-    for (int I = 1; I < W->ObjectList->Count(); ++I) {
+    for (int I = From; I < W->ObjectList->Count(); ++I) {
       auto* Obj = static_cast<TComponent*>(W->ObjectList->Items(I));
       WriteWord(&Tail, ObjectTypeCode(Obj));
       SaveComponent(&Tail, Obj, false);
     }
-    Unknown[Bytes.size() - Tail.Bytes().size()] = 13;
-  }
+    return Tail.Bytes();
+  };
+  // The code of the label, the second entry, made 13.
+  std::string Unknown = Bytes;
+  Unknown[Bytes.size() - Entries(1).size()] = 13;
+  // The objects, then pictures of these sizes that a few bytes each claim.
+  const size_t CountAt = Bytes.size() - Entries(0).size() - 2;
+  auto WithPictures = [&](const std::vector<std::pair<uint32_t, uint32_t>>& Sizes) {
+    std::string Crafted = Bytes;
+    Crafted[CountAt] = char(W->ObjectList->Count() + int(Sizes.size()));
+    for (auto [Width, Height] : Sizes) {
+      TMemoryStream Entry;
+      WriteWord(&Entry, otImage);
+      Crafted += Entry.Bytes() + ClaimingImageComponent(Width, Height);
+    }
+    return Crafted;
+  };
+  const std::string TooLarge =
+      "Error reading TVartoImage.Picture.Data: Bitmap image of 8192 x 8192 pixels is too large: "
+      "a picture may take 128 MB once decoded";
+  // Three of 128 MB and one of 8 MB fit in what a report's pictures may take; one more does not.
+  const std::pair<uint32_t, uint32_t> Largest{8192, 4096};
+  const std::string TooLargeTogether =
+      "Error reading TVartoImage.Picture.Data: Bitmap image of 8192 x 4096 pixels is too large: "
+      "the pictures read together may take 512 MB once decoded";
   struct Case {
     const char* What;
     std::string Bytes;
@@ -459,6 +482,9 @@ TEST_F(ReportFiles, FilesThatDoNotReadLeaveAnUntitledWindow) {
       {"ends early", Bytes.substr(0, Bytes.size() - 10), "Stream read error", 11},
       {"unknown code", Unknown, "Report file " + Path + " holds an unknown object type 13", 1},
       {"missing", "", "Cannot open file " + Path, 0},
+      {"a picture too large", WithPictures({{640, 480}, {8192, 8192}}), TooLarge, 13},
+      {"pictures too large together",
+       WithPictures({Largest, Largest, Largest, {1024, 2048}, Largest}), TooLargeTogether, 16},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
@@ -475,6 +501,9 @@ TEST_F(ReportFiles, FilesThatDoNotReadLeaveAnUntitledWindow) {
       EXPECT_EQ(R.Log()[1].Text, "No VARTO format file ");
     }
     R.Finish();
+    if (!C.Bytes.empty()) {
+      EXPECT_EQ(ReadFile(Path), C.Bytes);
+    }
     Tfrm_Report* Read = LastReportWindow;
     ASSERT_NE(Read, W);
     EXPECT_EQ(Read->Caption(), "????");

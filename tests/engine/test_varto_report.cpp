@@ -23,6 +23,7 @@
 #include "platform/qrep/QRPrev.h"
 #include "platform/system/System.h"
 #include "samples/ReportWriter.h"
+#include "tests/support/ClaimingPicture.h"
 #include "tests/support/ReportFixture.h"
 
 namespace fs = std::filesystem;
@@ -475,30 +476,11 @@ TEST_F(ReportTest, AReportObjectWithAChildOrAHandlerIsRefused) {
 // A report whose only object is a picture of Width by Height pixels that a
 // few bytes of runs claim.
 std::string WithRunLengthPicture(TVartoReportForm* Def, uint32_t Width, uint32_t Height) {
-  auto Le = [](uint32_t V, int Bytes) {
-    std::string S;
-    for (int I = 0; I < Bytes; ++I) S += char(V >> (8 * I));
-    return S;
-  };
-  const std::string Runs("\x00\x01", 2);  // end of bitmap
-  const std::string Bmp = "BM" + Le(54 + 2, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + Le(Width, 4) +
-                          Le(Height, 4) + Le(1, 2) + Le(8, 2) + Le(1, 4) + Le(2, 4) +
-                          std::string(16, '\0') + Runs;
-  const std::string Data = "\x07TBitmap" + Le(uint32_t(Bmp.size()), 4) + Bmp;
-  std::string Hex;
-  for (unsigned char C : Data) {
-    Hex += "0123456789ABCDEF"[C >> 4];
-    Hex += "0123456789ABCDEF"[C & 15];
-  }
-  const std::string Text = "object TVartoImage\r\n  Picture.Data = {" + Hex + "}\r\nend\r\n";
   std::string Bytes = ReportBytes(Def);
   Bytes[Bytes.size() - 2] = 1;  // the count
-  TMemoryStream In, Binary, Entry;
-  In.WriteBuffer(Text.data(), int64_t(Text.size()));
-  In.SetPosition(0);
-  ComponentTextToStream(&In, &Binary);
+  TMemoryStream Entry;
   WriteWord(&Entry, otImage);
-  return Bytes + Entry.Bytes() + Binary.Bytes();
+  return Bytes + Entry.Bytes() + ClaimingImageComponent(Width, Height);
 }
 
 TEST_F(ReportTest, APictureThatWouldTakeTooMuchMemoryIsRefused) {

@@ -2,11 +2,13 @@
 // them into window messages at the top-level window.
 
 #include <gtest/gtest.h>
+#include <QPointer>
 #include <QTest>
 
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/WidgetSet.h"
+#include "platform/forms/WidgetSetApi.h"
 
 namespace {
 
@@ -68,6 +70,35 @@ TEST_F(QtSurface, WidgetsFollowTheControls) {
   EXPECT_EQ(w->findChildren<QWidget*>().size(), 1);
   top->SetCaption("Report");
   EXPECT_EQ(w->windowTitle(), "Report");
+}
+
+TEST_F(QtSurface, AFreedControlsWidgetsGoAndNoneStaysOnTheScreen) {
+  // Windows on the panel: a memo, and a panel holding another memo.
+  auto* memo = new TMemo(panel);
+  auto* inner = new TPanel(panel);
+  auto* innerMemo = new TMemo(inner);
+  memo->SetParent(panel);
+  inner->SetParent(panel);
+  innerMemo->SetParent(inner);
+  auto* alone = new TMemo(top);
+  alone->SetParent(top);
+  QPointer<QWidget> p = widgetset::QtWidget(panel), m = widgetset::QtWidget(memo),
+                    i = widgetset::QtWidget(inner), im = widgetset::QtWidget(innerMemo),
+                    a = widgetset::QtWidget(alone);
+  ASSERT_TRUE(p && m && i && im && a);
+  ASSERT_TRUE(m->isVisible() && im->isVisible());
+
+  // Freed alone, a control's window leaves its parent at once.
+  alone->Free();
+  ASSERT_TRUE(a);
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_EQ(a->parentWidget(), nullptr);
+  // Freed with its parent, it goes with the parent's window.
+  panel->Free();
+  for (QWidget* w : {p.data(), m.data(), i.data(), im.data()}) EXPECT_TRUE(!w || !w->isVisible());
+  EXPECT_TRUE(widgetset::QtWidget(top)->findChildren<QWidget*>().empty());
+  widgetset::ProcessEvents(false);
+  for (const QPointer<QWidget>& w : {p, m, i, im, a}) EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(QtSurface, AQtClickOnAWindowlessControlReachesItThroughItsParent) {
