@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "platform/classes/Streaming.h"
-#include "platform/forms/WidgetSet.h"
 #include "platform/forms/WidgetSetApi.h"
 #include "platform/forms/WidgetSetStdCtrls.h"
-#include "platform/graphics/QtBridge.h"
-#include "platform/graphics/QtCanvas.h"
 #include "platform/graphics/TextLayout.h"
 
 namespace {
@@ -48,32 +45,8 @@ const TTypeInfo TMeasureItemEvent{"TMeasureItemEvent",
 void (*SetParentFormModalResult)(TWinControl* Top, TModalResult Result) = nullptr;
 void (*CloseParentForm)(TWinControl* Top) = nullptr;
 
-namespace {
-
-template <class W>
-W* native(const TWinControl* c) {
-  return qobject_cast<W*>(widgetset::QtWidget(c));
-}
-
-// The native window of a control: one just made (W), else the control's own.
-template <class T>
-T* nativeOf(const TWinControl* c, TWidget* W) {
-  return qobject_cast<T*>(W ? W->Q.data() : widgetset::QtWidget(c));
-}
-
-}  // namespace
-
 void ApplyFontAndColor(TWinControl* Control, TWidget* W) {
-  QWidget* w = W ? W->Q.data() : widgetset::QtWidget(Control);
-  if (!w) return;
-  w->setFont(ToQFont(*Control->Font()));
-  QPalette pal = w->palette();
-  QColor text = ToQColor(Control->Font()->Color());
-  pal.setColor(QPalette::Text, text);
-  pal.setColor(QPalette::WindowText, text);
-  pal.setColor(QPalette::ButtonText, text);
-  pal.setColor(QPalette::Base, ToQColor(Control->Color()));
-  w->setPalette(pal);
+  widgetset::ShowFontAndColor(Control, W, *Control->Font(), Control->Color());
 }
 
 void FollowFontAndColor(TWinControl* Control) {

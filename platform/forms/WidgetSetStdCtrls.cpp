@@ -239,6 +239,19 @@ class NativeComboBox : public QComboBox {
 
 }  // namespace
 
+void ShowFontAndColor(const TWinControl* Control, TWidget* W, const TFont& Font, TColor Color) {
+  auto* w = nativeOf<QWidget>(Control, W);
+  if (!w) return;
+  w->setFont(ToQFont(Font));
+  QPalette pal = w->palette();
+  QColor text = ToQColor(Font.Color());
+  pal.setColor(QPalette::Text, text);
+  pal.setColor(QPalette::WindowText, text);
+  pal.setColor(QPalette::ButtonText, text);
+  pal.setColor(QPalette::Base, ToQColor(Color));
+  w->setPalette(pal);
+}
+
 // ---------------------------------------------------------------------------
 // Edits
 

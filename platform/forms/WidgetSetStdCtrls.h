@@ -19,6 +19,10 @@ namespace widgetset {
 // The text a user typed, in the control's own terms.
 using TTextEdited = std::function<void(const std::string& Text)>;
 
+// Any control's native window: the font, its colour for the text, and the
+// control's colour behind it.
+void ShowFontAndColor(const TWinControl* Control, TWidget* W, const TFont& Font, TColor Color);
+
 // Edits: a native one-line edit (or one inside the control's window).
 TWidget* CreateEdit(TWinControl* Control, const std::string& Text, TTextEdited Edited);
 void ShowEditText(const TWinControl* Control, TWidget* W, const std::string& Text);

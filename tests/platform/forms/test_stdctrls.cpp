@@ -743,6 +743,50 @@ TEST_F(Window, ListBoxSelectionMadeBeforeItsWindowShowsAndTheUsersClicksFollowIt
 }
 
 // ---------------------------------------------------------------------------
+// Fonts and colours of native windows
+
+TEST_F(Window, NativeControlsShowTheFontAndColourSetBeforeTheirWindowAndEachFontChangeAfter) {
+  using Make = TWinControl* (*)(TComponent*);
+  const std::pair<const char*, Make> cases[] = {
+      {"edit", [](TComponent* o) -> TWinControl* { return new TEdit(o); }},
+      {"memo", [](TComponent* o) -> TWinControl* { return new TMemo(o); }},
+      {"button", [](TComponent* o) -> TWinControl* { return new TButton(o); }},
+      {"check box", [](TComponent* o) -> TWinControl* { return new TCheckBox(o); }},
+      {"radio button", [](TComponent* o) -> TWinControl* { return new TRadioButton(o); }},
+      {"list box", [](TComponent* o) -> TWinControl* { return new TListBox(o); }},
+      {"combo box", [](TComponent* o) -> TWinControl* { return new TComboBox(o); }},
+      {"spin edit", [](TComponent* o) -> TWinControl* { return new TSpinEdit(o); }},
+      {"bitmap button", [](TComponent* o) -> TWinControl* { return new TBitBtn(o); }},
+  };
+  std::vector<TWinControl*> made;
+  for (const auto& [what, make] : cases) {
+    TWinControl* c = make(top);
+    c->SetBounds(10, Integer(10 + 30 * made.size()), 120, 25);
+    c->SetParent(top);
+    c->Font()->SetStyle(FontStyleBit(fsBold));
+    c->Font()->SetColor(clRed);
+    c->SetColor(clYellow);
+    made.push_back(c);
+  }
+  show();
+  for (size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(cases[i].first);
+    TWinControl* c = made[i];
+    QWidget* w = widgetset::QtWidget(c);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->font().bold());
+    for (QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+      EXPECT_EQ(w->palette().color(text), rgb(clRed));
+    EXPECT_EQ(w->palette().color(QPalette::Base), rgb(clYellow));
+    c->Font()->SetStyle({});
+    c->Font()->SetColor(clBlue);
+    EXPECT_FALSE(w->font().bold());
+    EXPECT_EQ(w->palette().color(QPalette::Text), rgb(clBlue));
+    EXPECT_EQ(w->palette().color(QPalette::Base), rgb(clYellow));
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Tab sets and notebooks
 
 TEST_F(Window, TabSetAsksOnChangeBeforeATabIsChosen) {
