@@ -49,6 +49,14 @@ void ApplyFontAndColor(TWinControl* Control, TWidget* W) {
   widgetset::ShowFontAndColor(Control, W, *Control->Font(), Control->Color());
 }
 
+namespace {
+// In the message tables of the classes that follow their font and colour: a
+// new colour goes to the native window as well.
+constexpr TMessageEntry ColorFollows{CM_COLORCHANGED, [](TObject* Self, TMessage&) {
+                                       ApplyFontAndColor(static_cast<TWinControl*>(Self));
+                                     }};
+}  // namespace
+
 void FollowFontAndColor(TWinControl* Control) {
   TNotifyEvent before = Control->Font()->OnChange;
   Control->Font()->OnChange = [Control, before](TObject* Sender) {
@@ -264,6 +272,7 @@ const TClassInfo& TCustomEdit::StaticClass() {
                                {},
                                {
                                    MessageHandler<&TCustomEdit::CMTextChanged>(CM_TEXTCHANGED),
+                                   ColorFollows,
                                    MessageHandler<&TCustomEdit::CMEnter>(CM_ENTER),
                                }};
   return info;
@@ -444,7 +453,8 @@ const TClassInfo& TMemo::StaticClass() {
           ControlProp("OnMouseMove"),
           ControlProp("OnMouseUp"),
       },
-      {}};
+      {},
+      {ColorFollows}};
   return info;
 }
 
@@ -527,12 +537,13 @@ TWidget* TMemo::CreateWidget() {
 // Buttons
 
 const TClassInfo& TButtonControl::StaticClass() {
-  static const TClassInfo info{"TButtonControl",
-                               &TWinControl::StaticClass(),
-                               nullptr,
-                               {},
-                               {},
-                               {MessageHandler<&TButtonControl::CMTextChanged>(CM_TEXTCHANGED)}};
+  static const TClassInfo info{
+      "TButtonControl",
+      &TWinControl::StaticClass(),
+      nullptr,
+      {},
+      {},
+      {MessageHandler<&TButtonControl::CMTextChanged>(CM_TEXTCHANGED), ColorFollows}};
   return info;
 }
 
@@ -915,7 +926,8 @@ const TClassInfo& TListBox::StaticClass() {
           ControlProp("OnMouseMove"),
           ControlProp("OnMouseUp"),
       },
-      {}};
+      {},
+      {ColorFollows}};
   return info;
 }
 
@@ -1064,7 +1076,7 @@ const TClassInfo& TComboBox::StaticClass() {
           P::Event<&TComboBox::OnMeasureItem>("OnMeasureItem", types::TMeasureItemEvent),
       },
       {},
-      {MessageHandler<&TComboBox::CMTextChanged>(CM_TEXTCHANGED)}};
+      {MessageHandler<&TComboBox::CMTextChanged>(CM_TEXTCHANGED), ColorFollows}};
   return info;
 }
 

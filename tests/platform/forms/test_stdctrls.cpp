@@ -745,7 +745,7 @@ TEST_F(Window, ListBoxSelectionMadeBeforeItsWindowShowsAndTheUsersClicksFollowIt
 // ---------------------------------------------------------------------------
 // Fonts and colours of native windows
 
-TEST_F(Window, NativeControlsShowTheFontAndColourSetBeforeTheirWindowAndEachFontChangeAfter) {
+TEST_F(Window, NativeControlsShowTheFontAndColourSetBeforeTheirWindowAndEachChangeAfter) {
   using Make = TWinControl* (*)(TComponent*);
   const std::pair<const char*, Make> cases[] = {
       {"edit", [](TComponent* o) -> TWinControl* { return new TEdit(o); }},
@@ -783,6 +783,9 @@ TEST_F(Window, NativeControlsShowTheFontAndColourSetBeforeTheirWindowAndEachFont
     EXPECT_FALSE(w->font().bold());
     EXPECT_EQ(w->palette().color(QPalette::Text), rgb(clBlue));
     EXPECT_EQ(w->palette().color(QPalette::Base), rgb(clYellow));
+    c->SetColor(clAqua);
+    EXPECT_EQ(w->palette().color(QPalette::Base), rgb(clAqua));
+    EXPECT_EQ(w->palette().color(QPalette::Text), rgb(clBlue));
   }
 }
 
