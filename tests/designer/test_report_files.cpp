@@ -520,6 +520,41 @@ TEST_F(ReportFiles, FilesThatDoNotReadLeaveAnUntitledWindow) {
   }
 }
 
+TEST_F(ReportFiles, AnImportWhosePicturesClaimTooMuchKeepsWhatItReadUntitled) {
+  NewWindow();
+  const std::string Path = Dir + "/crafted.txt";
+  Export(Path);
+  // The count of an empty window's export, "0", made five, and five pictures.
+  std::string Text = ReadFile(Path);
+  ASSERT_EQ(Text.substr(Text.size() - 2), std::string("\x01"
+                                                      "0"));
+  Text.back() = '5';
+  for (auto [Width, Height] : {std::pair<uint32_t, uint32_t>{8192, 4096},
+                               {8192, 4096},
+                               {8192, 4096},
+                               {1024, 2048},
+                               {8192, 4096}}) {
+    // The code, then the component's text behind its length.
+    const std::string Component = ClaimingImageText(Width, Height);
+    TMemoryStream Entry;
+    WriteReportNumber(&Entry, otImage, true);
+    WriteWord(&Entry, Integer(Component.size()));
+    Text += Entry.Bytes() + Component;
+  }
+  WriteFile(Path, Text);
+  TResponder R;
+  R.File(Path);
+  EXPECT_EQ(Failure([&] { Frame->Mnu_ImportClick(Frame->Mnu_Import); }),
+            "Error reading TVartoImage.Picture.Data: Bitmap image of 8192 x 4096 pixels is too "
+            "large: the pictures read together may take 512 MB once decoded");
+  R.Finish();
+  EXPECT_EQ(ReadFile(Path), Text);
+  Tfrm_Report* Read = LastReportWindow;
+  EXPECT_EQ(Read->Caption(), "????");
+  ASSERT_NE(Read->ObjectList, nullptr);
+  EXPECT_EQ(Read->ObjectList->Count(), 4);
+}
+
 // ---------------------------------------------------------------------------
 // Preview and print
 

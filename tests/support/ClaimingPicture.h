@@ -9,10 +9,10 @@
 #include "platform/classes/Classes.h"
 #include "platform/classes/Streaming.h"
 
-// An image object of ClassName whose Picture holds that bitmap, in the binary
-// component form that follows its type code in a report file.
-inline std::string ClaimingImageComponent(uint32_t Width, uint32_t Height,
-                                          const std::string& ClassName = "TVartoImage") {
+// An image object of ClassName whose Picture holds that bitmap, in the text
+// form of components, as a text export holds it.
+inline std::string ClaimingImageText(uint32_t Width, uint32_t Height,
+                                     const std::string& ClassName = "TVartoImage") {
   auto Le = [](uint32_t V, int Bytes) {
     std::string S;
     for (int I = 0; I < Bytes; ++I) S += char(V >> (8 * I));
@@ -28,7 +28,13 @@ inline std::string ClaimingImageComponent(uint32_t Width, uint32_t Height,
     Hex += "0123456789ABCDEF"[C >> 4];
     Hex += "0123456789ABCDEF"[C & 15];
   }
-  const std::string Text = "object " + ClassName + "\r\n  Picture.Data = {" + Hex + "}\r\nend\r\n";
+  return "object " + ClassName + "\r\n  Picture.Data = {" + Hex + "}\r\nend\r\n";
+}
+
+// The same in the binary component form that follows its type code in a report file.
+inline std::string ClaimingImageComponent(uint32_t Width, uint32_t Height,
+                                          const std::string& ClassName = "TVartoImage") {
+  const std::string Text = ClaimingImageText(Width, Height, ClassName);
   TMemoryStream In, Binary;
   In.WriteBuffer(Text.data(), int64_t(Text.size()));
   In.SetPosition(0);
