@@ -13,7 +13,8 @@
 //
 // With "list" it runs a list of the first RECORDS items (five fields a line,
 // a page header, a footer with the page number) into a PDF, as
-// varto-run --print does; the PDF stays in WINDIR as list.pdf:
+// varto-run --print does (the PDF stays in WINDIR as list.pdf), then once
+// more to stored pages alone:
 //
 //   build/bench/bench_engine list [RECORDS] [WINDIR]
 //
@@ -23,6 +24,11 @@
 //
 //   build/bench/bench_engine labels [COUNT]
 //   build/bench/bench_engine memo [LINES] [WORD]
+//
+// "resets" runs a report of COUNT bands and COUNT counts reset by the last of
+// them to stored pages (a file holds up to 32,767 objects):
+//
+//   build/bench/bench_engine resets [COUNT]
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -198,6 +204,17 @@ TVartoReport* CountingReport(TComponent* Owner, const std::string& Path, int& Pa
   return Report;
 }
 
+// Runs the report file at Path to stored pages: the time it took in
+// milliseconds, its page count in Pages, its result in Code.
+double TimeStoredPages(const std::string& Path, int& Pages, int& Code) {
+  TComponent Owner(nullptr);
+  auto* Report = CountingReport(&Owner, Path, Pages);
+  Report->SetPreview(true);
+  const auto T0 = Clock::now();
+  Code = Report->Execute();
+  return Ms(T0);
+}
+
 long long FileBytes(const std::string& Path) {
   return std::filesystem::exists(Path) ? static_cast<long long>(std::filesystem::file_size(Path))
                                        : -1;
@@ -287,8 +304,15 @@ int RunList(long Records, const std::string& GivenDir) {
   std::printf(
       "list into PDF: %ld records in %.2f s, %.0f records/s, %lld bytes; peak memory %ld KB\n",
       Records, Sec, Records / Sec, PdfBytes, PeakKb());
+
+  // The same run once more to stored pages alone, after the PDF so that the
+  // line above keeps its own peak.
+  int Pages = 0, PagesCode = 0;
+  const double PagesSec = TimeStoredPages(Path, Pages, PagesCode) / 1000;
+  std::printf("list stored pages: %ld records, %d page(s) in %.2f s, %.0f records/s\n", Records,
+              Pages, PagesSec, Records / PagesSec);
   if (GivenDir.empty()) std::filesystem::remove_all(Dir);
-  return Code == 0 && PdfBytes > 0 ? 0 : 1;
+  return Code == 0 && PdfBytes > 0 && PagesCode == 0 && Pages > 0 ? 0 : 1;
 }
 
 // A fresh temporary Windows directory for the runs that need no data.
@@ -335,13 +359,33 @@ int RunMemo(int Lines, int Word) {
     if (Word > 0) M->Lines()->Add(std::string(size_t(Word), 'W'));
     SaveReport(L.Def, Path);
   }
-  TComponent Owner(nullptr);
-  int Pages = 0;
-  auto* Report = CountingReport(&Owner, Path, Pages);
-  const auto T0 = Clock::now();
-  const int Code = Report->Execute();
+  int Pages = 0, Code = 0;
+  const double RunMs = TimeStoredPages(Path, Pages, Code);
   std::printf("memo of %d lines and a word of %d letters: %d page(s) in %.1f ms\n", Lines, Word,
-              Pages, Ms(T0));
+              Pages, RunMs);
+  std::filesystem::remove_all(Dir);
+  return Code == 0 ? 0 : 1;
+}
+
+// COUNT bands, all but the last switched off, and as many counts in the last
+// one, each reset by that band, to stored pages.
+int RunResets(int Count) {
+  const std::string Dir = PrepareEmpty();
+  if (Dir.empty()) return 1;
+  const std::string Path = Dir + "/resets.rpt";
+  {
+    TComponent Owner(nullptr);
+    TLayout L(&Owner);
+    L.Def->PageObject->SetShowProgress(false);
+    for (int I = 1; I <= Count; ++I) L.Band(Integer(I), 0, 0)->VartoEnabled = I == Count;
+    for (int I = 0; I < Count; ++I)
+      L.Field("#COUNT(Item)", "", Integer(I % 600), Integer(20 + I % 3000), 60)->VartoReset =
+          Integer(Count);
+    SaveReport(L.Def, Path);
+  }
+  int Pages = 0, Code = 0;
+  const double RunMs = TimeStoredPages(Path, Pages, Code);
+  std::printf("%d bands and %d reset counts: %d page(s) in %.1f ms\n", Count, Count, Pages, RunMs);
   std::filesystem::remove_all(Dir);
   return Code == 0 ? 0 : 1;
 }
@@ -354,6 +398,7 @@ int main(int argc, char** argv) {
   if (Mode == "list")
     return RunList(argc > 2 ? std::atol(argv[2]) : 100000, argc > 3 ? argv[3] : "");
   if (Mode == "labels") return RunLabels(argc > 2 ? std::atoi(argv[2]) : 32766);
+  if (Mode == "resets") return RunResets(argc > 2 ? std::atoi(argv[2]) : 16383);
   if (Mode == "memo")
     return RunMemo(argc > 2 ? std::atoi(argv[2]) : 20000, argc > 3 ? std::atoi(argv[3]) : 0);
   const int Objects = argc > 1 ? std::atoi(argv[1]) : 10000;

@@ -506,15 +506,21 @@ void TVartoReportForm::ReadReportObject(TStream* Stream, Integer Code) {
 // ---------------------------------------------------------------------------
 // The run
 
-bool FindBandByNumber(TList* List, Integer Number, TVartoQrBand*& Band) {
-  for (int I = 0; I < List->Count(); ++I) {
-    auto* B = static_cast<TVartoQrBand*>(List->Items(I));
-    if (B->BandNumber == Number) {
-      Band = B;
-      return true;
-    }
+TBandNumberMap MapBandNumbers(TList* Bands) {
+  TBandNumberMap Map;
+  Map.reserve(size_t(Bands->Count()));
+  for (int I = 0; I < Bands->Count(); ++I) {
+    auto* Band = static_cast<TVartoQrBand*>(Bands->Items(I));
+    Map.try_emplace(Band->BandNumber, Band);
   }
-  return false;
+  return Map;
+}
+
+bool FindBandByNumber(const TBandNumberMap& Map, Integer Number, TVartoQrBand*& Band) {
+  const auto It = Map.find(Number);
+  if (It == Map.end()) return false;
+  Band = It->second;
+  return true;
 }
 
 void TVartoReportForm::RunReport() {
@@ -621,6 +627,7 @@ void TVartoReportForm::BuildBands() {
   std::stable_sort(Sorted.begin(), Sorted.end(),
                    [](TVartoQrBand* A, TVartoQrBand* B) { return A->Tag() < B->Tag(); });
   for (int I = 0; I < Count; ++I) BandList->SetItems(I, Sorted[size_t(I)]);
+  RunBandNumbers = MapBandNumbers(BandList);
 
   // A band links to the last other band of the number it names: the last
   // two bands of each number are enough to find it.
@@ -667,6 +674,7 @@ void TVartoReportForm::ClearRunLinks() {
 
 void TVartoReportForm::CleanUp(bool NormalEnd) {
   FreeAndNil(BandList);
+  RunBandNumbers.clear();
   RunSources.clear();
   RunMemos.clear();
   ClearRunLinks();

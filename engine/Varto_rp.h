@@ -4,6 +4,7 @@
 // during a run, the reader of report files and the run itself.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Varto_qr.h"
@@ -194,6 +195,10 @@ class TxVartoDataBase : public TVartoDataBase {
 
 // ---------------------------------------------------------------------------
 
+// A run's bands by their BandNumber; where two share a number, the first in
+// list order.
+using TBandNumberMap = std::unordered_map<Integer, TVartoQrBand*>;
+
 // The hidden form that holds one loaded report during a run. Never shown.
 // Its Destroying flag is never set.
 class TVartoReportForm : public TForm, public TReportHost {
@@ -250,8 +255,10 @@ class TVartoReportForm : public TForm, public TReportHost {
   void ClearRunLinks();
   void CleanUp(bool NormalEnd);
 
-  // The run's bands, sorted by their design position once built.
+  // The run's bands, sorted by their design position once built, and by number
+  // for the objects that name one.
   TList* BandList = nullptr;
+  TBandNumberMap RunBandNumbers;
   // While a run places its objects and prints: the definition's data sources
   // in list order, and the memos whose tokens are filled at each band.
   std::vector<TxVartoSource*> RunSources;
@@ -261,8 +268,10 @@ class TVartoReportForm : public TForm, public TReportHost {
   Integer RunScrollTop = 0;
 };
 
-// The band of List whose BandNumber is Number, the first band included.
-bool FindBandByNumber(TList* List, Integer Number, TVartoQrBand*& Band);
+// The map of the bands of Bands.
+TBandNumberMap MapBandNumbers(TList* Bands);
+// The band of Map numbered Number; Band changes only on true.
+bool FindBandByNumber(const TBandNumberMap& Map, Integer Number, TVartoQrBand*& Band);
 
 // Whether DataSet, a table or a query, has a field definition named Name (a to z
 // without regard to case); false for no data set or another kind.

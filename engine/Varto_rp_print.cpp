@@ -47,10 +47,11 @@ T* NewField(TControl* Obj, Integer Left, Integer TopInBand) {
 
 // The repetition test: a value equal to the one compared last prints nothing.
 template <class T>
-void SuppressRepeat(T* Field, std::string& Value, const std::string& Compared) {
+void SuppressRepeat(T* Field, std::string& Value) {
   if (!Field->NoRepeat) return;
-  if (Value == Field->LastValue) Value.clear();
-  Field->LastValue = ShortString(Compared);
+  const bool Repeated = Value == Field->LastValue;
+  Field->LastValue = ShortString(Value);
+  if (Repeated) Value.clear();
 }
 
 }  // namespace
@@ -142,15 +143,15 @@ void TVartoReportForm::PlaceDetailLink(TxVartoDetail* Obj) {
   // Every detail object got its link from the data stage.
   if (!Link) return;
   TVartoQrBand* Band = nullptr;
-  if (FindBandByNumber(BandList, Obj->VartoDetailBand, Band)) {
+  if (FindBandByNumber(RunBandNumbers, Obj->VartoDetailBand, Band)) {
     Band->SetBandType(rbSubDetail);
     Link->SetDetailBand(Band);
   }
-  if (FindBandByNumber(BandList, Obj->VartoHeaderBand, Band)) {
+  if (FindBandByNumber(RunBandNumbers, Obj->VartoHeaderBand, Band)) {
     Band->SetBandType(rbGroupHeader);
     Link->SetHeaderBand(Band);
   }
-  if (FindBandByNumber(BandList, Obj->VartoFooterBand, Band)) {
+  if (FindBandByNumber(RunBandNumbers, Obj->VartoFooterBand, Band)) {
     Band->SetBandType(rbGroupFooter);
     Link->SetFooterBand(Band);
   }
@@ -310,7 +311,7 @@ void TVartoReportForm::PlaceDataField(TVartoEdit* Obj, Integer TopInBand) {
     Calc->SetOperation(TQRCalcOperation(K));
     ApplyFieldSettings(this, Calc, Obj);
     TVartoQrBand* Reset = nullptr;
-    if (FindBandByNumber(BandList, Obj->VartoReset, Reset)) Calc->SetResetBand(Reset);
+    if (FindBandByNumber(RunBandNumbers, Obj->VartoReset, Reset)) Calc->SetResetBand(Reset);
     return;
   }
 
@@ -383,23 +384,22 @@ void TVartoReportForm::PlaceLine(TVartoLine* Obj, Integer TopInBand) {
 // Print time
 
 void TVartoReportForm::QRFieldPrint(TObject* Sender, std::string& Value) {
-  const std::string Saved = Value;
-  std::string Format;
+  const std::string* Format = nullptr;
   // Told apart by their exact class, fixed when the run made them: this runs
   // for every printed field of every band.
   const TClassInfo& Kind = Sender->ClassType();
   if (&Kind == &TVartoQRSysData::StaticClass()) {
     auto* Sys = static_cast<TVartoQRSysData*>(Sender);
-    Format = Sys->FormatText;
-    SuppressRepeat(Sys, Value, Saved);
+    Format = &Sys->FormatText;
+    SuppressRepeat(Sys, Value);
   } else if (&Kind == &TVartoQRdbCalc::StaticClass()) {
     auto* Calc = static_cast<TVartoQRdbCalc*>(Sender);
-    Format = Calc->FormatText;
-    SuppressRepeat(Calc, Value, Saved);
+    Format = &Calc->FormatText;
+    SuppressRepeat(Calc, Value);
   } else if (&Kind == &TVartoQRLabel::StaticClass()) {
     auto* Label = static_cast<TVartoQRLabel*>(Sender);
-    Format = Label->FormatText;
-    SuppressRepeat(Label, Value, Saved);
+    Format = &Label->FormatText;
+    SuppressRepeat(Label, Value);
   } else if (&Kind == &TVartoQRdbText::StaticClass()) {
     auto* Text = static_cast<TVartoQRdbText*>(Sender);
     if (Text->FormulaLines->Count() > 0) {
@@ -410,24 +410,24 @@ void TVartoReportForm::QRFieldPrint(TObject* Sender, std::string& Value) {
       else if (Is<TQuery>(DataSet))
         Value = RealToStr(EvaluateQueryExpression(static_cast<TQuery*>(DataSet), Formula));
     }
-    Format = Text->FormatText;
-    const std::string Compared = Value;
-    SuppressRepeat(Text, Value, Compared);
+    Format = &Text->FormatText;
+    SuppressRepeat(Text, Value);
     if (TVartoQRMemo* Memo = Text->OwnerMemo) {
       TStringList Copy;
       Copy.Assign(Memo->Lines());
       SubstituteTokens(&Copy, Text->DataField(), Text->FormatText, Value);
       Memo->Lines()->Clear();
       Memo->Lines()->AddStrings(&Copy);
-      Format.clear();
+      Format = nullptr;
       Value.clear();
     }
   }
-  if (Format.empty()) return;
-  if (Format == "//")
-    Value = ShortString(FormatValue(Value, DefaultFormat));
-  else if (Format != "Z//" && Format != "T//")
-    Value = ShortString(FormatValue(Value, Format));
+  if (!Format || Format->empty()) return;
+  // What FormatValue gives is already within a short string's length.
+  if (*Format == "//")
+    Value = FormatValue(Value, DefaultFormat);
+  else if (*Format != "Z//" && *Format != "T//")
+    Value = FormatValue(Value, *Format);
 }
 
 void TVartoReportForm::QRBandAfterPrint(TObject*, bool) {

@@ -1,5 +1,7 @@
 // Value formatting and memo tokens.
 
+#include <algorithm>
+
 #include "engine/Varto_un.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -13,16 +15,19 @@ bool IsDecimalText(char C) {
 
 std::string KeepNumberChars(const std::string& Text) {
   std::string Result;
+  Result.reserve(std::min(Text.size(), MaxShortString));
   for (char C : Text)
     if ((C >= '0' && C <= '9') || IsDecimalText(C) || C == '.' || C == 'E' || C == '+' || C == '-')
       Result += C;
-  return ShortString(Result);
+  if (Result.size() > MaxShortString) Result.resize(MaxShortString);
+  return Result;
 }
 
 std::string NormalizeDecimalPoint(const std::string& Text) {
+  if (DecimalText == "." || Text.find('.') == std::string::npos) return ShortString(Text);
   std::string Result;
   for (char C : Text)
-    if (C == '.' && DecimalText != ".")
+    if (C == '.')
       Result += DecimalText;
     else
       Result += C;
@@ -36,12 +41,13 @@ std::string FormatValue(const std::string& Value, const std::string& Fmt) {
   }
   if (Value.empty()) return "";
   const std::string V = NormalizeDecimalPoint(Value);
-  const std::string Letter = UpperCase(Fmt.substr(0, 1));
-  const std::string Pattern = Fmt.size() > 3 ? Fmt.substr(3) : "";
-  if (Letter == "C")
+  const char Letter = Fmt[0] >= 'a' && Fmt[0] <= 'z' ? char(Fmt[0] - 'a' + 'A') : Fmt[0];
+  const std::string_view Pattern =
+      Fmt.size() > 3 ? std::string_view(Fmt).substr(3) : std::string_view();
+  if (Letter == 'C')
     return ShortString(FormatFloat(Pattern, StrToFloat(KeepNumberChars(V))) + " " + CurrencyText);
-  if (Letter == "N") return ShortString(FormatFloat(Pattern, StrToFloat(KeepNumberChars(V))));
-  if (Letter == "D") return ShortString(FormatDateTime(Pattern, StrToDateTime(V)));
+  if (Letter == 'N') return ShortString(FormatFloat(Pattern, StrToFloat(KeepNumberChars(V))));
+  if (Letter == 'D') return ShortString(FormatDateTime(Pattern, StrToDateTime(V)));
   return ShortString(Value);
 }
 

@@ -661,6 +661,7 @@ TDataLink::~TDataLink() {
   if (dataSource_) {
     auto& l = dataSource_->links_;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    ++dataSource_->linkChanges_;
   }
 }
 
@@ -678,9 +679,13 @@ void TDataLink::SetDataSource(TDataSource* ADataSource) {
   if (dataSource_) {
     auto& l = dataSource_->links_;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    ++dataSource_->linkChanges_;
   }
   dataSource_ = ADataSource;
-  if (dataSource_) dataSource_->links_.push_back(this);
+  if (dataSource_) {
+    dataSource_->links_.push_back(this);
+    ++dataSource_->linkChanges_;
+  }
   active_ = Active();
   ActiveChanged();
 }
@@ -698,6 +703,7 @@ TDataSource::~TDataSource() {
   if (dataSet_) {
     auto& s = dataSet_->sources_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    ++dataSet_->sourceChanges_;
   }
   for (TDataLink* l : links_) {
     l->dataSource_ = nullptr;
@@ -710,9 +716,13 @@ void TDataSource::SetDataSet(TDataSet* ADataSet) {
   if (dataSet_) {
     auto& s = dataSet_->sources_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    ++dataSet_->sourceChanges_;
   }
   dataSet_ = ADataSet;
-  if (dataSet_) dataSet_->sources_.push_back(this);
+  if (dataSet_) {
+    dataSet_->sources_.push_back(this);
+    ++dataSet_->sourceChanges_;
+  }
   std::vector<TDataLink*> links = links_;
   for (TDataLink* l : links) {
     l->active_ = l->Active();
@@ -725,9 +735,13 @@ TDataSetState TDataSource::State() const {
 }
 
 void TDataSource::dataEvent(TDataEvent Event) {
-  std::vector<TDataLink*> links = links_;
+  // A link removed by a handler on the way hears nothing more; while links_
+  // has not changed, every link of the copy is still there.
+  const std::vector<TDataLink*> links = links_;
+  const uint32_t changes = linkChanges_;
   for (TDataLink* l : links) {
-    if (std::find(links_.begin(), links_.end(), l) == links_.end()) continue;
+    if (linkChanges_ != changes && std::find(links_.begin(), links_.end(), l) == links_.end())
+      continue;
     if (Event == deUpdateState)
       l->updateActive();
     else if (l->active_)
@@ -745,6 +759,7 @@ TDataSet::~TDataSet() {
   closeNow();
   std::vector<TDataSource*> sources = sources_;
   sources_.clear();
+  ++sourceChanges_;
   for (TDataSource* s : sources) {
     s->dataSet_ = nullptr;
     s->dataEvent(deUpdateState);
@@ -883,9 +898,12 @@ void TDataSet::CheckInactive() const {
 }
 
 void TDataSet::DataEvent(TDataEvent Event) {
-  std::vector<TDataSource*> sources = sources_;
+  const std::vector<TDataSource*> sources = sources_;
+  const uint32_t changes = sourceChanges_;
   for (TDataSource* s : sources)
-    if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->dataEvent(Event);
+    if (sourceChanges_ == changes ||
+        std::find(sources_.begin(), sources_.end(), s) != sources_.end())
+      s->dataEvent(Event);
 }
 
 void TDataSet::InternalRequery() {

@@ -400,6 +400,9 @@ class TDataSource : public TComponent {
   void dataEvent(TDataEvent Event);
   TDataSet* dataSet_ = nullptr;
   std::vector<TDataLink*> links_;
+  // Counts each change of links_, so that a notification knows when a link may
+  // have gone on the way.
+  uint32_t linkChanges_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -477,4 +480,6 @@ class TDataSet : public TComponent {
   bool streamedActive_ = false;
   std::vector<TField*> fields_;
   std::vector<TDataSource*> sources_;
+  // Counts each change of sources_, as linkChanges_ does for a source's links.
+  uint32_t sourceChanges_ = 0;
 };

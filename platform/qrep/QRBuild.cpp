@@ -86,6 +86,9 @@ class TQRBuilder {
   // Controls
   std::string rawText(const Entry& e);
   void emitLabel(Entry& e, int bx, int by, int bandWidth, TColor bandColor);
+  // A label's own colour behind its box, where it is not transparent and
+  // differs from the band's.
+  void fillBehind(const Entry& e, int x, int y, int w, int h, TColor bandColor);
   void emitMemo(Entry& e, int bx, int by);
   void emitShape(Entry& e, int bx, int by);
   void emitImage(Entry& e, int bx, int by);
@@ -113,6 +116,8 @@ class TQRBuilder {
   std::vector<GroupState> groups_;
   std::vector<TQRDetailLink*> links_;
   std::vector<TQRDBCalc*> calcs_;
+  // The aggregates each band resets when it has printed, in the order of calcs_.
+  std::unordered_map<const TQRBand*, std::vector<TQRDBCalc*>> resets_;
   std::unordered_map<TQRBand*, BandPlan> plans_;
   // Texts of data fields in footers as their last record had them: a footer
   // prints after its data set has moved on.
@@ -215,6 +220,9 @@ void TQRBuilder::setUp() {
         calcs_.push_back(c);
       }
   }
+
+  for (TQRDBCalc* c : calcs_)
+    if (c->ResetBand()) resets_[c->ResetBand()].push_back(c);
 
   if (TComponent* form = r_->Owner()) {
     for (int i = 0; i < form->ComponentCount(); ++i) {
@@ -581,8 +589,10 @@ void TQRBuilder::accumulate(TDataSet* ds) {
 }
 
 void TQRBuilder::resetCalcs(TQRBand* b) {
-  for (TQRDBCalc* c : calcs_)
-    if (c->ResetBand() == b) c->Reset();
+  if (resets_.empty()) return;
+  auto it = resets_.find(b);
+  if (it == resets_.end()) return;
+  for (TQRDBCalc* c : it->second) c->Reset();
 }
 
 void TQRBuilder::freeze(TDataSet* ds) {
@@ -696,10 +706,10 @@ void TQRBuilder::emitLabel(Entry& e, int bx, int by, int bandWidth, TColor bandC
   const TAlignment align = l->Alignment();
   const bool clip = !l->AutoSize();
   auto call = [&](std::string& v) {
-    v = ShortString(v);
+    if (v.size() > MaxShortString) v.resize(MaxShortString);
     if (l->OnPrint) {
       l->OnPrint(l, v);
-      v = ShortString(v);
+      if (v.size() > MaxShortString) v.resize(MaxShortString);
     }
   };
 
@@ -722,22 +732,30 @@ void TQRBuilder::emitLabel(Entry& e, int bx, int by, int bandWidth, TColor bandC
   } else {
     std::string v = rawText(e);
     call(v);
-    if (l->WordWrap() || l->AutoStretch())
+    if (l->WordWrap() || l->AutoStretch()) {
       lines = WrapText(*l->Font(), v, cw);
-    else if (!v.empty())
-      lines.push_back(std::move(v));
+    } else {
+      // One line, as most fields print: no list of lines for it.
+      fillBehind(e, cx, cy, cw, ch, bandColor);
+      drawLine(e, v, boxX, boxW, cy, ch, clip, align);
+      return;
+    }
   }
 
   const int lh = lines.size() > 1 ? lineHeight(font) : 0;
-  if (!l->Transparent() && ColorToRGB(l->Color()) != ColorToRGB(bandColor)) {
-    int h = stretched ? std::max(ch, int(lines.size()) * lineHeight(font)) : ch;
-    int brush = pages_->BrushIndex({ColorToRGB(l->Color()), bsSolid});
-    page_->AddShape(TQRItemKind::Rectangle, cx, cy, cw, h, -1, brush);
-  }
+  fillBehind(e, cx, cy, cw, stretched ? std::max(ch, int(lines.size()) * lineHeight(font)) : ch,
+             bandColor);
   for (size_t i = 0; i < lines.size(); ++i) {
     int y = cy + int(i) * lh;
     drawLine(e, lines[i], boxX, boxW, y, stretched ? lh : ch - (y - cy), clip && !stretched, align);
   }
+}
+
+void TQRBuilder::fillBehind(const Entry& e, int x, int y, int w, int h, TColor bandColor) {
+  auto* l = static_cast<TQRCustomLabel*>(e.control);
+  if (l->Transparent() || ColorToRGB(l->Color()) == ColorToRGB(bandColor)) return;
+  int brush = pages_->BrushIndex({ColorToRGB(l->Color()), bsSolid});
+  page_->AddShape(TQRItemKind::Rectangle, x, y, w, h, -1, brush);
 }
 
 void TQRBuilder::emitMemo(Entry& e, int bx, int by) {

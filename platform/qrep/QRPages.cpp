@@ -77,9 +77,13 @@ TQRPage* TQRPages::Pages(int Index) const {
 }
 
 TQRPage* TQRPages::AddPage(int Width, int Height) {
-  if (residentPages_ > 0 && PageCount() >= residentPages_)
-    for (Slot& s : pages_)
-      if (s.Page) spill(s);
+  if (residentPages_ > 0 && PageCount() >= residentPages_ && !fileFailed_) {
+    // A spilled page never comes back, so the pages in memory are the last
+    // ones: found from the end, they cost nothing per page already spilled.
+    size_t first = pages_.size();
+    while (first > 0 && pages_[first - 1].Page) --first;
+    for (size_t i = first; i < pages_.size(); ++i) spill(pages_[i]);
+  }
   auto p = std::make_unique<TQRPage>();
   p->width_ = Width;
   p->height_ = Height;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
-#include <vector>
 
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
@@ -22,53 +22,132 @@ struct Decimal {
   bool zero() const { return digits.empty(); }
 };
 
-void trimZeros(Decimal& d) {
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty()) d.exponent = 0;
+// Rounds the digits s[0..n) to `keep` digits, raising the last one when the next digit is
+// 5 or more, and drops trailing zeros; the new count (exponent rises when all were nines).
+int roundDigits(char* s, int n, int keep, int& exponent) {
+  if (keep < 0) {
+    n = 0;
+  } else if (keep < n) {
+    const bool up = s[keep] >= '5';
+    n = keep;
+    if (up) {
+      int i = keep - 1;
+      while (i >= 0 && s[i] == '9') s[i--] = '0';
+      if (i < 0) {
+        s[0] = '1';
+        n = 1;
+        ++exponent;
+      } else {
+        ++s[i];
+      }
+    }
+  }
+  while (n > 0 && s[n - 1] == '0') --n;
+  if (n == 0) exponent = 0;
+  return n;
 }
 
 // Keeps `keep` digits, raising the last one when the next digit is 5 or more.
 void keepDigits(Decimal& d, int keep) {
-  if (keep < 0) {
-    d.digits.clear();
-  } else if (keep < int(d.digits.size())) {
-    bool up = d.digits[size_t(keep)] >= '5';
-    d.digits.resize(size_t(keep));
-    if (up) {
-      int i = keep - 1;
-      while (i >= 0 && d.digits[size_t(i)] == '9') d.digits[size_t(i--)] = '0';
-      if (i < 0) {
-        d.digits.insert(d.digits.begin(), '1');
-        ++d.exponent;
-      } else {
-        ++d.digits[size_t(i)];
-      }
-    }
-  }
-  trimZeros(d);
+  d.digits.resize(size_t(roundDigits(d.digits.data(), int(d.digits.size()), keep, d.exponent)));
 }
 
 void keepDecimals(Decimal& d, int decimals) {
   if (!d.zero()) keepDigits(d, d.exponent + decimals);
 }
 
-// The finite value's digits, rounded to `significant` digits. The 41 digits asked of
-// to_chars lie far beyond a double's precision, so the rounding sees the true value.
+// The digits are taken to this many, rounded to nearest (ties to even), before the
+// significant ones are kept: far beyond a double's precision, so that rounding sees
+// the true value.
+constexpr int kWideDigits = 41;
+
+// Appends the digits of the fraction rest / 2^k (rest < 2^k, and ten times 2^k fits in U)
+// to s[0..n): as far as kWideDigits rounded would give them, but no further than the first
+// `needed` and then up to the first digit that is not a nine, past which no rounding
+// carries.
+template <class U>
+void fractionDigits(U rest, int k, char* s, int& n, int& exponent, int needed) {
+  const U mask = (U(1) << k) - 1;
+  auto next = [&] {
+    rest *= 10;
+    const int digit = int(rest >> k);
+    rest &= mask;
+    return digit;
+  };
+  while (rest != 0 && n < kWideDigits) {
+    const int digit = next();
+    if (n == 0 && digit == 0) {
+      --exponent;
+      continue;
+    }
+    s[n++] = char('0' + digit);
+    if (n > needed && digit != 9) return;
+  }
+  if (rest == 0) return;
+  const int digit = next();
+  if (digit > 5 || (digit == 5 && (rest != 0 || (s[n - 1] - '0') % 2 == 1))) {
+    int i = n - 1;
+    while (i >= 0 && s[i] == '9') s[i--] = '0';
+    if (i < 0) {
+      s[0] = '1';
+      ++exponent;
+    } else {
+      ++s[i];
+    }
+  }
+}
+
+// The finite, non-zero x's digits in s, and its exponent, as kWideDigits rounded give
+// them up to the first `needed` (more digits may follow); by exact integer sums where
+// x = m * 2^-k with k up to 124 (every x from about 1e-22 to 1e19), false elsewhere.
+bool exactDigits(double x, char* s, int& n, int& exponent, int needed) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int biased = int(bits >> 52) & 0x7ff;
+  if (biased == 0) return false;  // subnormal
+  // x = m * 2^shift, m of 53 bits.
+  const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+  const int shift = biased - 1075;
+  if (shift >= 0) {
+    // A whole number below 2^64: at most 20 digits, nothing to round.
+    if (shift > 10) return false;
+    n = int(std::to_chars(s, s + 24, m << shift).ptr - s);
+    exponent = n;
+    return true;
+  }
+  const int k = -shift;
+  if (k > 124) return false;
+  using U128 = unsigned __int128;
+  const uint64_t whole = uint64_t(U128(m) >> k);
+  n = whole ? int(std::to_chars(s, s + 24, whole).ptr - s) : 0;
+  exponent = n;
+  if (k <= 60)
+    fractionDigits<uint64_t>(m & ((uint64_t(1) << k) - 1), k, s, n, exponent, needed);
+  else
+    fractionDigits<U128>(U128(m) & ((U128(1) << k) - 1), k, s, n, exponent, needed);
+  return true;
+}
+
+// The finite value's digits, rounded to `significant` digits.
 Decimal toDecimal(double value, int significant) {
   Decimal d;
   d.negative = std::signbit(value);
   if (value == 0) return d;
-  char buf[80];
-  auto r =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 40);
-  std::string_view s(buf, size_t(r.ptr - buf));
-  size_t e = s.find('e');
-  for (size_t i = 0; i < e; ++i)
-    if (s[i] != '.') d.digits += s[i];
-  int exp10 = 0;
-  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), exp10);
-  d.exponent = exp10 + 1;
-  keepDigits(d, significant);
+  char buf[kWideDigits + 1];
+  int n = 0;
+  if (!exactDigits(std::fabs(value), buf, n, d.exponent, significant + 1)) {
+    char wide[80];
+    const auto r = std::to_chars(wide, wide + sizeof wide, std::fabs(value),
+                                 std::chars_format::scientific, kWideDigits - 1);
+    const std::string_view s(wide, size_t(r.ptr - wide));
+    const size_t e = s.find('e');
+    for (size_t i = 0; i < e; ++i)
+      if (s[i] != '.') buf[n++] = s[i];
+    int exp10 = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), exp10);
+    d.exponent = exp10 + 1;
+  }
+  d.digits.assign(buf, size_t(roundDigits(buf, n, significant, d.exponent)));
   return d;
 }
 
@@ -244,9 +323,16 @@ std::string RealToStr(double value) {
 
 namespace {
 
+struct Sections {
+  std::string_view part[3];
+  size_t count = 0;
+  size_t size() const { return count; }
+  std::string_view operator[](size_t i) const { return part[i]; }
+};
+
 // Splits at ";" outside quoted text; at most three sections count.
-std::vector<std::string_view> sections(std::string_view f) {
-  std::vector<std::string_view> out;
+Sections sections(std::string_view f) {
+  Sections out;
   size_t start = 0;
   char quote = 0;
   for (size_t i = 0; i < f.size(); ++i) {
@@ -256,12 +342,12 @@ std::vector<std::string_view> sections(std::string_view f) {
     } else if (c == '\'' || c == '"') {
       quote = c;
     } else if (c == ';') {
-      out.push_back(f.substr(start, i - start));
+      out.part[out.count++] = f.substr(start, i - start);
       start = i + 1;
-      if (out.size() == 3) return out;
+      if (out.count == 3) return out;
     }
   }
-  out.push_back(f.substr(start));
+  out.part[out.count++] = f.substr(start);
   return out;
 }
 
@@ -328,10 +414,17 @@ std::string applySection(std::string_view s, double value, bool negSection, bool
     Decimal d = toDecimal(value, kMaxSignificant);
     keepDecimals(d, p.fracCount);
     roundsToZero = d.zero();
-    for (int i = 0; i < d.exponent; ++i)
-      ip += size_t(i) < d.digits.size() ? d.digits[size_t(i)] : '0';
-    for (int i = d.exponent; i < d.exponent + p.fracCount; ++i)
-      fp += i >= 0 && size_t(i) < d.digits.size() ? d.digits[size_t(i)] : '0';
+    const int count = int(d.digits.size());
+    if (d.exponent > 0) {
+      ip.assign(d.digits, 0, size_t(std::min(d.exponent, count)));
+      ip.append(size_t(d.exponent - int(ip.size())), '0');
+    }
+    // The decimals: zeros up to the first digit, the digits, zeros after them.
+    fp.assign(size_t(std::clamp(-d.exponent, 0, p.fracCount)), '0');
+    const int from = std::max(d.exponent, 0);
+    if (from < count)
+      fp.append(d.digits, size_t(from),
+                size_t(std::min(count - from, p.fracCount - int(fp.size()))));
     fp.resize(size_t(p.fracCount), '0');
     int minInt = p.firstIntZero < 0 ? 0 : p.intCount - p.firstIntZero;
     if (int(ip.size()) < minInt) ip.insert(0, size_t(minInt - int(ip.size())), '0');
@@ -341,6 +434,7 @@ std::string applySection(std::string_view s, double value, bool negSection, bool
 
   bool group = p.thousands && !p.scientific;
   std::string out;
+  out.reserve(s.size() + ip.size() + ip.size() / 3 + fp.size() + 2);
   if (value < 0 && !negSection && !roundsToZero) out += '-';
   auto putInt = [&](size_t k) {
     out += ip[k];
@@ -402,7 +496,7 @@ std::string applySection(std::string_view s, double value, bool negSection, bool
 
 std::string FormatFloat(std::string_view format, double value) {
   if (!std::isfinite(value)) return special(value);
-  std::vector<std::string_view> sec = sections(format);
+  const Sections sec = sections(format);
   auto usable = [&](size_t i) { return i < sec.size() && !sec[i].empty(); };
   size_t idx = 0;
   if (value < 0 && usable(1)) idx = 1;

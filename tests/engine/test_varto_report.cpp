@@ -691,21 +691,23 @@ TEST_F(ReportTest, BandNumbersMustMakeValidUniqueNames) {
 TEST_F(ReportTest, FindBandByNumberExaminesEveryBand) {
   TReportQR* Form = new TReportQR(Def);
   TList List;
-  for (int N : {5, 2, 9}) {
+  for (int N : {5, 2, 9, 5}) {
     auto* B = new TVartoQrBand(Form);
     B->BandNumber = Integer(N);
     List.Add(B);
   }
+  const TBandNumberMap Map = MapBandNumbers(&List);
   TVartoQrBand* Found = nullptr;
-  EXPECT_TRUE(FindBandByNumber(&List, 5, Found));
-  EXPECT_EQ(Found, List.Items(0));
-  EXPECT_TRUE(FindBandByNumber(&List, 9, Found));
+  EXPECT_TRUE(FindBandByNumber(Map, 5, Found));
+  EXPECT_EQ(Found, List.Items(0));  // the first of a shared number
+  EXPECT_TRUE(FindBandByNumber(Map, 9, Found));
   EXPECT_EQ(Found, List.Items(2));
-  EXPECT_FALSE(FindBandByNumber(&List, 4, Found));
+  EXPECT_FALSE(FindBandByNumber(Map, 4, Found));
   EXPECT_EQ(Found, List.Items(2));  // kept as given
   TList One;
   One.Add(List.Items(1));
-  EXPECT_TRUE(FindBandByNumber(&One, 2, Found));
+  EXPECT_TRUE(FindBandByNumber(MapBandNumbers(&One), 2, Found));
+  EXPECT_EQ(Found, List.Items(1));
 }
 
 // ---------------------------------------------------------------------------

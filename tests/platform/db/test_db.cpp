@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -616,6 +617,41 @@ TEST_F(DbTest, FieldDataLinkFollowsItsSource) {
   EXPECT_EQ(link.Field(), nullptr);
   source->Free();
   EXPECT_EQ(link.DataSource(), nullptr);
+}
+
+// A link that counts the moves it hears of and may act on another link then.
+struct MoveCounter : TDataLink {
+  int moves = 0;
+  std::function<void()> onMove;
+  void RecordChanged() override {
+    ++moves;
+    if (onMove) onMove();
+  }
+};
+
+TEST_F(DbTest, LinksChangedWhileTheRecordMovesHearOfItAsTheyWereBefore) {
+  TTable* t = table("products", "ProdNo");
+  auto* source = new TDataSource(owner);
+  source->SetDataSet(t);
+  t->Open();
+  MoveCounter first, removed, kept, added;
+  for (MoveCounter* l : {&first, &removed, &kept}) l->SetDataSource(source);
+  first.onMove = [&] {
+    removed.SetDataSource(nullptr);
+    added.SetDataSource(source);
+  };
+  t->Next();
+  // The removed link hears nothing more, the added one only of the next move.
+  EXPECT_EQ(first.moves, 1);
+  EXPECT_EQ(removed.moves, 0);
+  EXPECT_EQ(kept.moves, 1);
+  EXPECT_EQ(added.moves, 0);
+  first.onMove = nullptr;
+  t->Next();
+  EXPECT_EQ(first.moves, 2);
+  EXPECT_EQ(removed.moves, 0);
+  EXPECT_EQ(kept.moves, 2);
+  EXPECT_EQ(added.moves, 1);
 }
 
 TEST_F(DbTest, StreamedComponentsOpenWhenLoaded) {

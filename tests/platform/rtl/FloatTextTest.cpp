@@ -38,14 +38,15 @@ TEST(FloatToStr, GeneralFormWithFifteenDigits) {
   for (const FloatCase& c : cases) EXPECT_EQ(FloatToStr(c.value), c.expected) << c.expected;
 }
 
+struct FormatCase {
+  double value;
+  TFloatFormat format;
+  int precision, digits;
+  const char* expected;
+};
+
 TEST(FloatToStrF, EachFormat) {
-  struct Case {
-    double value;
-    TFloatFormat format;
-    int precision, digits;
-    const char* expected;
-  };
-  const Case cases[] = {
+  const FormatCase cases[] = {
       {1234.5678, ffFixed, 15, 2, "1234.57"},
       {1234.5678, ffFixed, 6, 4, "1234.5700"},
       {-0.004, ffFixed, 15, 2, "0.00"},
@@ -61,7 +62,32 @@ TEST(FloatToStrF, EachFormat) {
       {99999, ffGeneral, 3, 0, "1E5"},
       {12345, ffGeneral, 3, 2, "1.23E04"},
   };
-  for (const Case& c : cases)
+  for (const FormatCase& c : cases)
+    EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.expected) << c.expected;
+}
+
+// Values whose digits run far past a double's precision, sit on a rounding edge,
+// or lie at the ends of the range: each rounds on its true decimal value.
+TEST(FloatToStrF, DigitsOfValuesOnRoundingEdgesAndAtTheEnds) {
+  const FormatCase cases[] = {
+      {0.125, ffFixed, 15, 2, "0.13"},
+      {0.375, ffFixed, 15, 2, "0.38"},
+      {1.005, ffFixed, 15, 2, "1.01"},
+      {4.35, ffFixed, 15, 1, "4.4"},
+      {12.34, ffNumber, 15, 2, "12.34"},
+      {1234.5, ffNumber, 15, 0, "1,235"},
+      {100.0 / 3, ffFixed, 18, 18, "33.333333333333300000"},
+      {0.9999999999999999, ffGeneral, 15, 0, "1"},
+      {999999999999999.9, ffGeneral, 15, 0, "1E15"},
+      {9007199254740993.0, ffGeneral, 18, 0, "9007199254740990"},
+      {18446744073709551615.0, ffGeneral, 18, 0, "1.84467440737096E19"},
+      {1.2345678901234567e25, ffGeneral, 15, 0, "1.23456789012346E25"},
+      {0.000123456789012345678, ffExponent, 15, 2, "1.23456789012346E-04"},
+      {1e-30, ffGeneral, 15, 0, "1E-30"},
+      {5e-324, ffGeneral, 15, 0, "4.94065645841247E-324"},
+      {1.7976931348623157e308, ffGeneral, 15, 0, "1.79769313486232E308"},
+  };
+  for (const FormatCase& c : cases)
     EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.expected) << c.expected;
 }
 
@@ -132,7 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"0", 2.5, "3"}, PictureCase{"0", -2.5, "-3"},
                       PictureCase{"0.0", 0.05, "0.1"}, PictureCase{"0.0", 0.04999, "0.0"},
                       PictureCase{"0.00", 9.995, "10.00"}, PictureCase{"0.00", -0.001, "0.00"},
-                      PictureCase{"#,##0", 999.5, "1,000"}));
+                      PictureCase{"#,##0", 999.5, "1,000"},
+                      PictureCase{"#,##0.00", 1234567.895, "1,234,567.90"},
+                      PictureCase{"#,##0.00", 0.9999999999999999, "1.00"},
+                      PictureCase{"#,##0.00", 0.045, "0.05"}, PictureCase{"#.##", 0.125, ".13"},
+                      PictureCase{"00.0", 0.125, "00.1"}, PictureCase{"#.##", 1e-30, ""},
+                      PictureCase{"0", 12345678901234567890.0, "12345678901234600000"},
+                      PictureCase{"0.000E+00", 1e-30, "1.000E-30"}));
 
 INSTANTIATE_TEST_SUITE_P(Scientific, FormatFloatTable,
                          ::testing::Values(PictureCase{"0.000E+00", 1234, "1.234E+03"},
