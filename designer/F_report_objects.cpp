@@ -1,6 +1,7 @@
 #include "designer/F_report_objects.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Varto_rf.h"
 #include "platform/classes/Streaming.h"
@@ -148,34 +149,18 @@ void MoveInList(TControl* Obj, bool ToFront) {
 }
 
 TControl* CreateReportObject(Integer Code, Tfrm_Report* Window) {
-  switch (Code) {
-    case otLabel:
-      return new design::TxVartoLabel(Window);
-    case otDataField:
-      return new design::TVartoEdit(Window);
-    case otRectangle:
-      return new design::TVartoRectangle(Window);
-    case otLine:
-      return new design::TVartoLine(Window);
-    case otImage:
-      return new design::TVartoImage(Window);
-    case otMemo:
-      return new design::TxVartoMemo(Window);
-    case otBand:
-      return new design::TVartoBand(Window);
-    case otDataSource:
-      return new design::TxVartoSource(Window);
-    case otTable:
-      return new design::TxVartoTable(Window);
-    case otQuery:
-      return new design::TxVartoQuery(Window);
-    case otDetailLink:
-      return new design::TxVartoDetail(Window);
-    case otDataBase:
-      return new design::TxVartoDataBase(Window);
-    default:
-      throw EReadError(FmtMsg(SUnknownObjectType, Window->Caption(), long(Code)));
-  }
+  static constexpr TReportObjectClass Classes[] = {
+      ReportObjectClass<design::TxVartoLabel>(),    ReportObjectClass<design::TVartoEdit>(),
+      ReportObjectClass<design::TVartoRectangle>(), ReportObjectClass<design::TVartoLine>(),
+      ReportObjectClass<design::TVartoImage>(),     ReportObjectClass<design::TxVartoMemo>(),
+      ReportObjectClass<design::TVartoBand>(),      ReportObjectClass<design::TxVartoSource>(),
+      ReportObjectClass<design::TxVartoTable>(),    ReportObjectClass<design::TxVartoQuery>(),
+      ReportObjectClass<design::TxVartoDetail>(),   ReportObjectClass<design::TxVartoDataBase>(),
+  };
+  static_assert(std::size(Classes) == std::size(ObjectTypes));
+  const TObjectTypeEntry* Type = FindObjectType(Code);
+  if (!Type) throw EReadError(FmtMsg(SUnknownObjectType, Window->Caption(), long(Code)));
+  return NewReportObject(Classes, *Type, Window);
 }
 
 void DiscardReportObject(TControl* Obj, Tfrm_Report* Window) {

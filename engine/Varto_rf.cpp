@@ -51,6 +51,13 @@ TObjectTypeCode ObjectTypeCode(const TObject* Obj) {
   return otNone;
 }
 
+TControl* NewReportObject(std::span<const TReportObjectClass> Classes, const TObjectTypeEntry& Type,
+                          TComponent* Owner) {
+  for (const TReportObjectClass& C : Classes)
+    if (std::strcmp(C.Info().Name, Type.ClassName) == 0) return C.New(Owner);
+  throw EClassNotFound(FmtMsg(consts::SClassNotFound, Type.ClassName));
+}
+
 const TBandTypeEntry* FindBandType(Integer Code) {
   return Code >= btTitle && Code <= btSummary ? &BandTypes[Code] : nullptr;
 }

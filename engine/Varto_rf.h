@@ -7,6 +7,7 @@
 // The engine's report objects and the designer's carry the same class names,
 // so the code table names classes and each side creates its own objects.
 
+#include <span>
 #include <string>
 
 #include "engine/Varto_un.h"
@@ -52,6 +53,22 @@ extern const TObjectTypeEntry ObjectTypes[12];
 
 // The entry of Code, nullptr for a code outside 1 to 12.
 const TObjectTypeEntry* FindObjectType(Integer Code);
+// A side's class of a report object. The engine and the designer each list
+// their own twelve, made with ReportObjectClass<T>(), in any order: the code
+// table says which code each is stored under.
+struct TReportObjectClass {
+  const TClassInfo& (*Info)();
+  TControl* (*New)(TComponent* Owner);
+};
+template <class T>
+constexpr TReportObjectClass ReportObjectClass() {
+  return {&T::StaticClass, [](TComponent* Owner) -> TControl* { return new T(Owner); }};
+}
+// A new object, owned by Owner, of the class among Classes that Type names;
+// EClassNotFound when there is none.
+TControl* NewReportObject(std::span<const TReportObjectClass> Classes, const TObjectTypeEntry& Type,
+                          TComponent* Owner);
+
 // The code of Obj: the first of the twelve classes, in code order, that Obj's
 // class is or derives from (compared by class name, so either side's objects
 // are found); otNone for any other object.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
@@ -464,30 +463,16 @@ void TVartoReportForm::LoadReport(const std::string& FileName) {
 
 namespace {
 
-// The engine's report-object classes; the file layout's code table says
-// which code each is stored under.
-struct TReportObjectClass {
-  const TClassInfo& (*Info)();
-  TControl* (*New)(TComponent* Owner);
-};
-template <class T>
-constexpr TReportObjectClass ClassOf() {
-  return {&T::StaticClass, [](TComponent* Owner) -> TControl* { return new T(Owner); }};
-}
+// The engine's report-object classes.
 constexpr TReportObjectClass ReportObjectClasses[] = {
-    ClassOf<TxVartoLabel>(), ClassOf<TVartoEdit>(),    ClassOf<TVartoRectangle>(),
-    ClassOf<TVartoLine>(),   ClassOf<TVartoImage>(),   ClassOf<TxVartoMemo>(),
-    ClassOf<TVartoBand>(),   ClassOf<TxVartoSource>(), ClassOf<TxVartoTable>(),
-    ClassOf<TxVartoQuery>(), ClassOf<TxVartoDetail>(), ClassOf<TxVartoDataBase>(),
+    ReportObjectClass<TxVartoLabel>(),    ReportObjectClass<TVartoEdit>(),
+    ReportObjectClass<TVartoRectangle>(), ReportObjectClass<TVartoLine>(),
+    ReportObjectClass<TVartoImage>(),     ReportObjectClass<TxVartoMemo>(),
+    ReportObjectClass<TVartoBand>(),      ReportObjectClass<TxVartoSource>(),
+    ReportObjectClass<TxVartoTable>(),    ReportObjectClass<TxVartoQuery>(),
+    ReportObjectClass<TxVartoDetail>(),   ReportObjectClass<TxVartoDataBase>(),
 };
 static_assert(std::size(ReportObjectClasses) == std::size(ObjectTypes));
-
-// A new object of the class Type names, owned by Owner.
-TControl* NewReportObject(const TObjectTypeEntry& Type, TComponent* Owner) {
-  for (const TReportObjectClass& C : ReportObjectClasses)
-    if (std::strcmp(C.Info().Name, Type.ClassName) == 0) return C.New(Owner);
-  throw EClassNotFound(FmtMsg(consts::SClassNotFound, Type.ClassName));
-}
 
 }  // namespace
 
@@ -496,7 +481,7 @@ void TVartoReportForm::ReadReportObject(TStream* Stream, Integer Code) {
   // Where the component behind an unknown code ends cannot be trusted, and
   // reading on would turn its bytes into objects.
   if (!Type) throw EReadError(FmtMsg(SUnknownObjectType, Caption(), long(Code)));
-  TControl* Obj = NewReportObject(*Type, this);
+  TControl* Obj = NewReportObject(ReportObjectClasses, *Type, this);
   if (Type->ParentBeforeReading) Obj->SetParent(this);
   LoadComponent(Stream, Obj, false);
   if (!Type->ParentBeforeReading) Obj->SetParent(this);
