@@ -1,8 +1,14 @@
 // Builds a list report of 100,000 records (five fields a line, a page header
 // and a footer with the page number) into stored pages, then renders them into
 // a PDF, and prints records per second for each stage and the peak memory.
-//   cmake --build build --target bench_qrep && build/bench/bench_qrep [records [kept.pdf]]
+//   cmake --build build --target bench_qrep && build/bench/bench_qrep [records [kept.pdf [way]]]
+// The way is "cairo" (the printer's), "qt" (the toolkit's PDF writer) or
+// "both", which renders the same pages each way; each way runs in a process
+// of its own, so that each peak is its own. With "both", kept.pdf names the
+// cairo file and the Qt one gets "-qt" before its extension.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -18,6 +24,7 @@
 #include <fstream>
 
 #include "platform/db/DBTables.h"
+#include "platform/printers/PdfDocument.h"
 #include "platform/qrep/QRCtrls.h"
 #include "platform/qrep/QRRender.h"
 #include "platform/system/System.h"
@@ -57,6 +64,58 @@ void makeDatabase(const std::string& file, int records) {
     c.commit();
   }
   QSqlDatabase::removeDatabase("bench-setup");
+}
+
+void renderQt(const TQRPages& pages, const std::string& pdf) {
+  QPdfWriter writer(QString::fromStdString(pdf));
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(300);
+  QPainter painter(&writer);
+  for (int i = 0; i < pages.PageCount(); ++i) {
+    if (i > 0) writer.newPage();
+    RenderPage(&painter, pages, i, 300);
+  }
+}
+
+void renderCairo(const TQRPages& pages, const std::string& pdf) {
+  int fd = ::open(pdf.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return;
+  const QSize a4 = QPageSize(QPageSize::A4).sizePoints();
+  TPdfDocument doc(fd, a4.width(), a4.height(), "Bench list");
+  for (int i = 0; i < pages.SheetCount(); ++i) {
+    if (i > 0) doc.NewPage();
+    RenderSheet(&doc, pages, i);
+  }
+  if (!doc.Finish()) std::fprintf(stderr, "bench_qrep: %s not written\n", pdf.c_str());
+  ::close(fd);
+}
+
+// Renders the pages one way in a process of its own and prints its line:
+// the time, the file's size, the process's processor time and peak memory.
+void render(const TQRPages& pages, int records, const std::string& way, const std::string& pdf) {
+  std::fflush(stdout);
+  pid_t child = fork();
+  if (child == 0) {
+    auto t0 = std::chrono::steady_clock::now();
+    if (way == "qt")
+      renderQt(pages, pdf);
+    else
+      renderCairo(pages, pdf);
+    double took = seconds(t0);
+    std::printf("%-6s %7d records %5d pages %8.1f MB %7.3f s %10.0f records/s", way.c_str(),
+                records, pages.PageCount(), std::filesystem::file_size(pdf) / 1048576.0, took,
+                records / took);
+    std::fflush(stdout);
+    _exit(0);
+  }
+  int status = 0;
+  rusage u{};
+  wait4(child, &status, 0, &u);
+  std::printf(" cpu %.3f s  peak %ld MB\n",
+              double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                  double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6,
+              u.ru_maxrss / 1024);
 }
 
 }  // namespace
@@ -132,22 +191,15 @@ int main(int argc, char** argv) {
               records, pages.PageCount(), items, build, records / build, peakMB());
 
   std::string pdf = argc > 2 ? argv[2] : dir + "/bench.pdf";
-  t0 = std::chrono::steady_clock::now();
-  {
-    QPdfWriter writer(QString::fromStdString(pdf));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(300);
-    QPainter painter(&writer);
-    for (int i = 0; i < pages.PageCount(); ++i) {
-      if (i > 0) writer.newPage();
-      RenderPage(&painter, pages, i, 300);
-    }
+  const std::string way = argc > 3 ? argv[3] : "cairo";
+  if (way == "both") {
+    std::string qt = pdf;
+    qt.insert(qt.size() - (qt.size() > 4 && qt.ends_with(".pdf") ? 4 : 0), "-qt");
+    render(pages, records, "cairo", pdf);
+    render(pages, records, "qt", qt);
+  } else {
+    render(pages, records, way, pdf);
   }
-  double render = seconds(t0);
-  std::printf("pdf    %7d records %5d pages %8.1f MB %7.3f s %10.0f records/s  peak %ld MB\n",
-              records, pages.PageCount(), std::filesystem::file_size(pdf) / 1048576.0, render,
-              records / render, peakMB());
 
   form->Free();
   std::filesystem::remove_all(dir);

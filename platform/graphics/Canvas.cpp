@@ -79,33 +79,52 @@ TCanvasPaint::~TCanvasPaint() {
 
 // ---------------------------------------------------------------------------
 
+bool VectorPenMode(TPenMode Mode, QColor& Colour, bool& Multiply) {
+  Multiply = false;
+  switch (Mode) {
+    case pmNop:
+    case pmNot:
+      return false;
+    case pmBlack:
+      Colour = Qt::black;
+      return true;
+    case pmWhite:
+      Colour = Qt::white;
+      return true;
+    case pmNotCopy:
+      Colour = QColor(255 - Colour.red(), 255 - Colour.green(), 255 - Colour.blue());
+      return true;
+    case pmMask:
+    case pmMaskNotPen:
+    case pmMaskPenNot:
+      Multiply = true;
+      return true;
+    default:
+      return true;
+  }
+}
+
 bool UsePenMode(QPainter* p, TPenMode mode, QColor& colour) {
   using CM = QPainter::CompositionMode;
   const QPaintEngine* engine = p->paintEngine();
   const bool raster = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+  bool multiply = false;
+  const bool drawn = VectorPenMode(mode, colour, multiply);
+  if (!raster) {
+    if (drawn && multiply && engine && engine->hasFeature(QPaintEngine::BlendModes))
+      p->setCompositionMode(CM::CompositionMode_Multiply);
+    return drawn;
+  }
   switch (mode) {
     case pmNop:
       return false;
     case pmBlack:
-      colour = Qt::black;
-      return true;
     case pmWhite:
-      colour = Qt::white;
-      return true;
     case pmCopy:
-      return true;
     case pmNotCopy:
-      colour = QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
       return true;
     default:
       break;
-  }
-  if (!raster) {
-    if (mode == pmNot) return false;
-    if ((mode == pmMask || mode == pmMaskNotPen || mode == pmMaskPenNot) && engine &&
-        engine->hasFeature(QPaintEngine::BlendModes))
-      p->setCompositionMode(CM::CompositionMode_Multiply);
-    return true;
   }
   CM op = CM::RasterOp_SourceAndDestination;
   switch (mode) {

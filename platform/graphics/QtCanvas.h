@@ -40,6 +40,9 @@ class TCanvasPaint {
 // without raster operations (PDF, printers) draw the pen colour for the modes
 // that carry it, and multiply for masking.
 bool UsePenMode(QPainter* Painter, TPenMode Mode, QColor& Colour);
+// The same for a device without raster operations, whatever draws on it:
+// Multiply tells that the pen multiplies with what lies below.
+bool VectorPenMode(TPenMode Mode, QColor& Colour, bool& Multiply);
 
 // The bitmap's pixels (a null image for an empty bitmap).
 const QImage& BitmapQImage(const TBitmap& Bitmap);

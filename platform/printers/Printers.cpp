@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/classes/IniFiles.h"
 #include "platform/graphics/QtBridge.h"
 #include "platform/graphics/QtCanvas.h"
+#include "platform/printers/PdfDocument.h"
 #include "platform/system/System.h"
 
 namespace {
@@ -69,8 +71,13 @@ struct TPrinter::Impl {
   std::unique_ptr<QTemporaryFile> spool;
   std::string queue;
   QPainter painter;
+  // A job begun for a document draws into this instead of pdf.
+  std::unique_ptr<TPdfDocument> document;
+  QPageLayout layout;
 
   QPagedPaintDevice* device() const { return pdf.get(); }
+  // The file descriptor the job writes to.
+  int handle() const { return spool ? int(spool->handle()) : output->Handle(); }
 
   std::unique_ptr<QPrinter> capsPrinter;
   std::string capsKey;
@@ -246,8 +253,10 @@ int TPrinter::DeviceCaps(int Index) {
       return 0;
   }
   QSize area;
-  if (printing_) {
+  if (printing_ && d_->device()) {
     area = {d_->device()->width(), d_->device()->height()};
+  } else if (printing_) {
+    area = d_->layout.paintRectPixels(resolution_).size();
   } else if (!outputFile(e).empty()) {
     QPageLayout layout(pageSizeOf(paperSize_, paperWidth_, paperLength_),
                        qtOrientation(orientation_), QMarginsF());
@@ -326,7 +335,7 @@ void TPrinter::checkPrinting() const {
   if (!printing_) throw EPrinter(consts::SNotPrinting);
 }
 
-void TPrinter::BeginDoc() {
+void TPrinter::BeginDoc(TPrintOutput Output) {
   checkNotPrinting();
   const Entry& e = current();
   Impl& d = *d_;
@@ -338,19 +347,10 @@ void TPrinter::BeginDoc() {
     } catch (const EStreamError&) {
       throw EPrinter(FmtMsg(consts::SFCreateError, target));
     }
-    d.file = std::make_unique<QFile>();
-    if (!d.file->open(d.output->Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-      d.file.reset();
-      d.output.reset();
-      throw EPrinter(FmtMsg(consts::SFCreateError, target));
-    }
-    d.pdf = std::make_unique<QPdfWriter>(d.file.get());
-    d.pdf->setResolution(resolution_);
-    d.pdf->setPageLayout(QPageLayout(size, qtOrientation(orientation_), QMarginsF()));
-    d.pdf->setTitle(ToQString(title_));
+    d.layout = QPageLayout(size, qtOrientation(orientation_), QMarginsF());
   } else {
     // The page inside the margins that the printer reports.
-    QPageLayout layout = systemPrinter(e.Device, size, orientation_, resolution_)->pageLayout();
+    d.layout = systemPrinter(e.Device, size, orientation_, resolution_)->pageLayout();
     d.spool = std::make_unique<QTemporaryFile>(
         QDir(ToQString(TempDirectory())).filePath(QStringLiteral("print-XXXXXX.pdf")));
     if (!d.spool->open()) {
@@ -358,29 +358,63 @@ void TPrinter::BeginDoc() {
       throw EPrinter(consts::SInvalidPrinter);
     }
     d.queue = e.Device;
-    d.pdf = std::make_unique<QPdfWriter>(d.spool.get());
-    d.pdf->setResolution(resolution_);
-    d.pdf->setPageLayout(layout);
-    d.pdf->setTitle(ToQString(title_));
   }
-  if (!d.painter.begin(d.device())) {
-    std::string failed = target;
-    d.pdf.reset();
-    d.spool.reset();
-    d.file.reset();
-    d.output.reset();
-    if (failed.empty()) throw EPrinter(consts::SInvalidPrinter);
-    throw EPrinter(FmtMsg(consts::SFCreateError, failed));
-  }
-  BindCanvas(canvas_, &d.painter, resolution_);
+  if (Output == TPrintOutput::Document)
+    beginDocument();
+  else
+    beginCanvas(target);
   printing_ = true;
   aborted_ = false;
   pageNumber_ = 1;
 }
 
+// The sheet in whole points, as the toolkit's PDF writer gives it.
+void TPrinter::beginDocument() {
+  Impl& d = *d_;
+  const QSizeF sheet = d.layout.fullRectPoints().size();
+  const QPointF corner = d.layout.paintRect(QPageLayout::Point).topLeft();
+  d.document =
+      std::make_unique<TPdfDocument>(d.handle(), std::round(sheet.width()),
+                                     std::round(sheet.height()), title_, corner.x(), corner.y());
+}
+
+void TPrinter::beginCanvas(const std::string& Target) {
+  Impl& d = *d_;
+  if (d.output) {
+    d.file = std::make_unique<QFile>();
+    if (!d.file->open(d.output->Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+      d.file.reset();
+      d.output.reset();
+      throw EPrinter(FmtMsg(consts::SFCreateError, Target));
+    }
+    d.pdf = std::make_unique<QPdfWriter>(d.file.get());
+  } else {
+    d.pdf = std::make_unique<QPdfWriter>(d.spool.get());
+  }
+  d.pdf->setResolution(resolution_);
+  d.pdf->setPageLayout(d.layout);
+  d.pdf->setTitle(ToQString(title_));
+  if (!d.painter.begin(d.device())) {
+    d.pdf.reset();
+    d.spool.reset();
+    d.file.reset();
+    d.output.reset();
+    if (Target.empty()) throw EPrinter(consts::SInvalidPrinter);
+    throw EPrinter(FmtMsg(consts::SFCreateError, Target));
+  }
+  BindCanvas(canvas_, &d.painter, resolution_);
+}
+
+TPdfDocument* TPrinter::Document() const {
+  return printing_ ? d_->document.get() : nullptr;
+}
+
 void TPrinter::NewPage() {
   checkPrinting();
-  d_->device()->newPage();
+  if (d_->document)
+    d_->document->NewPage();
+  else
+    d_->device()->newPage();
   ++pageNumber_;
 }
 
@@ -399,22 +433,30 @@ void TPrinter::Abort() {
 // the printer is idle afterwards whatever fails.
 void TPrinter::finishJob(bool keep) {
   Impl& d = *d_;
-  d.painter.end();
+  if (d.painter.isActive()) d.painter.end();
   BindCanvas(canvas_, static_cast<QPainter*>(nullptr), resolution_);
   printing_ = false;
   pageNumber_ = 0;
-  if (!d.pdf) return;
+  if (!d.pdf && !d.document) return;
+  bool written = true;
+  if (d.document) {
+    if (keep) written = d.document->Finish();
+    d.document.reset();
+  }
   d.pdf.reset();
   if (d.spool) {
     std::unique_ptr<QTemporaryFile> spool = std::move(d.spool);
-    if (keep)
-      submit(*spool, d.queue, title_, copies_, mediaName(paperSize_, paperWidth_, paperLength_));
+    if (!keep) return;
+    if (!written) throw EPrinter(consts::SInvalidPrinter);
+    submit(*spool, d.queue, title_, copies_, mediaName(paperSize_, paperWidth_, paperLength_));
     return;
   }
-  bool written = d.file->flush() && d.file->error() == QFileDevice::NoError;
-  d.file->close();
-  written = written && d.file->error() == QFileDevice::NoError;
-  d.file.reset();
+  if (d.file) {
+    written = d.file->flush() && d.file->error() == QFileDevice::NoError;
+    d.file->close();
+    written = written && d.file->error() == QFileDevice::NoError;
+    d.file.reset();
+  }
   std::unique_ptr<TReplaceFileStream> output = std::move(d.output);
   if (!keep) return;
   try {

@@ -14,6 +14,10 @@
 // margins, so its printable area (HORZRES by VERTRES) is the whole sheet:
 // about 2480 by 3508 for A4 at 300 dpi (the toolkit may round a pixel down).
 // A system printer's is the area inside the margins it reports.
+//
+// A job draws on Canvas, or, begun for a document, into a PDF document of
+// its own that the page renderer draws stored pages into: the same file, the
+// same spool and the same errors, written faster and smaller.
 
 #include <memory>
 #include <string>
@@ -48,6 +52,11 @@ inline constexpr int DMPAPER_A4 = 9;      // 210 x 297 mm
 inline constexpr int DMPAPER_A5 = 11;     // 148 x 210 mm
 inline constexpr int DMPAPER_USER = 256;  // PaperWidth x PaperLength
 
+class TPdfDocument;
+
+// What a job's pages are drawn on.
+enum class TPrintOutput { Canvas, Document };
+
 class TPrinter : public TObject {
   VARTO_CLASS(TPrinter)
  public:
@@ -70,6 +79,9 @@ class TPrinter : public TObject {
   // Draws on the job's page while printing; otherwise it draws nowhere but
   // measures text at Resolution.
   TCanvas* Canvas() const { return canvas_; }
+  // The job's document, in points from the printable area's corner, while a
+  // job begun for TPrintOutput::Document prints; null otherwise.
+  TPdfDocument* Document() const;
 
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& Value) { title_ = Value; }
@@ -110,7 +122,7 @@ class TPrinter : public TObject {
   // when there is no printer.
   int DeviceCaps(int Index);
 
-  void BeginDoc();
+  void BeginDoc(TPrintOutput Output = TPrintOutput::Canvas);
   void NewPage();
   void EndDoc();
   // Ends the job and throws its pages away.
@@ -134,6 +146,8 @@ class TPrinter : public TObject {
   void checkPrinting() const;
   const Entry& current();
   std::string outputFile(const Entry& e) const;
+  void beginDocument();
+  void beginCanvas(const std::string& Target);
   void finishJob(bool keep);
 
   TStringList* printers_;

@@ -1,6 +1,5 @@
 #include "platform/qrep/QRPrint.h"
 
-#include "platform/graphics/QtCanvas.h"
 #include "platform/printers/PrintDialog.h"
 #include "platform/qrep/QRRender.h"
 #include "platform/qrep/QuickRpt.h"
@@ -58,13 +57,11 @@ void QRPrintPages(TQuickReport* Report) {
   TPrinter* printer = Printer();
   printer->SetTitle(Report->ReportTitle());
   setPaper(printer, Report);
-  printer->BeginDoc();
+  printer->BeginDoc(TPrintOutput::Document);
   try {
-    const double dpi = printer->DeviceCaps(LOGPIXELSX);
     for (int sheet = 0; sheet < pages->SheetCount(); ++sheet) {
       if (sheet > 0) printer->NewPage();
-      TCanvasPaint p(printer->Canvas());
-      if (p) RenderSheet(p.get(), *pages, sheet, dpi);
+      RenderSheet(printer->Document(), *pages, sheet);
     }
     printer->EndDoc();
   } catch (...) {

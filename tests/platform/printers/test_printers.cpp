@@ -197,6 +197,45 @@ TEST_F(PrinterTest, AbortLeavesNoFileAndKeepsAnEarlierOne) {
   EXPECT_EQ(PdfPages(out_), 1);
 }
 
+// A job begun for a document gives the same file as a canvas job: its
+// pages, paper, title and safe replace; the document is there only meanwhile.
+TEST_F(PrinterTest, ADocumentJobWritesTheSameFileSafely) {
+  TTestPrinter p;
+  p.SetTitle("Stored pages");
+  p.SetOrientation(poLandscape);
+  const int width = p.PageWidth(), height = p.PageHeight();
+  p.BeginDoc();
+  EXPECT_EQ(p.Document(), nullptr);
+  p.Abort();
+  EXPECT_EQ(p.Document(), nullptr);
+
+  p.BeginDoc(TPrintOutput::Document);
+  ASSERT_NE(p.Document(), nullptr);
+  EXPECT_EQ(p.PageWidth(), width);
+  EXPECT_EQ(p.PageHeight(), height);
+  p.NewPage();
+  p.NewPage();
+  EXPECT_EQ(p.PageNumber(), 3);
+  p.EndDoc();
+  EXPECT_EQ(p.Document(), nullptr);
+  EXPECT_EQ(PdfPages(out_), 3);
+  EXPECT_EQ(PdfPageSize(out_), std::make_pair(842.0, 595.0));
+  EXPECT_NE(Run("pdfinfo '" + out_ + "'").find("Stored pages"), std::string::npos);
+
+  { std::ofstream(out_) << "earlier"; }
+  p.BeginDoc(TPrintOutput::Document);
+  p.NewPage();
+  p.Abort();
+  EXPECT_EQ(ReadFile(out_), "earlier");
+  EXPECT_EQ(Files(), std::vector<std::string>{"out.pdf"});
+  {
+    TTestPrinter left;
+    std::filesystem::remove(out_);
+    left.BeginDoc(TPrintOutput::Document);
+  }
+  EXPECT_TRUE(Files().empty());
+}
+
 TEST_F(PrinterTest, AJobLeftOpenIsAbortedWithThePrinter) {
   {
     TTestPrinter p;
