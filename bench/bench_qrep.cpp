@@ -83,10 +83,7 @@ void renderCairo(const TQRPages& pages, const std::string& pdf) {
   if (fd < 0) return;
   const QSize a4 = QPageSize(QPageSize::A4).sizePoints();
   TPdfDocument doc(fd, a4.width(), a4.height(), "Bench list");
-  for (int i = 0; i < pages.SheetCount(); ++i) {
-    if (i > 0) doc.NewPage();
-    RenderSheet(&doc, pages, i);
-  }
+  RenderSheets(&doc, pages, [&doc] { doc.NewPage(); });
   if (!doc.Finish()) std::fprintf(stderr, "bench_qrep: %s not written\n", pdf.c_str());
   ::close(fd);
 }

@@ -59,10 +59,7 @@ void QRPrintPages(TQuickReport* Report) {
   setPaper(printer, Report);
   printer->BeginDoc(TPrintOutput::Document);
   try {
-    for (int sheet = 0; sheet < pages->SheetCount(); ++sheet) {
-      if (sheet > 0) printer->NewPage();
-      RenderSheet(printer->Document(), *pages, sheet);
-    }
+    RenderSheets(printer->Document(), *pages, [printer] { printer->NewPage(); });
     printer->EndDoc();
   } catch (...) {
     if (printer->Printing()) printer->Abort();

@@ -390,10 +390,14 @@ void PdfOutput::picture(const QRectF& Box, const TBitmap& Bitmap) {
   colour_ = QColor();
 }
 
+// What the renderer learnt of each font of a page list; kept for a whole job.
+using FontTable = std::vector<std::unique_ptr<FontCache>>;
+
 // The pages of one sheet, drawn on one output.
 class Renderer {
  public:
-  Renderer(Output& Out, const TQRPages& Pages) : out_(Out), pages_(Pages) {
+  Renderer(Output& Out, const TQRPages& Pages, FontTable& Fonts)
+      : out_(Out), pages_(Pages), fonts_(Fonts) {
     fonts_.resize(size_t(Pages.FontCount()));
   }
   void sheet(int Sheet, double PixelsPerInch);
@@ -405,10 +409,11 @@ class Renderer {
   double shaped(const FontCache& F, QPointF At, std::string_view Text);
   void shape(const TQRItem& It);
   void line(const TQRItem& It);
+  bool pen(int Index, QPen& Pen, double& Width);
 
   Output& out_;
   const TQRPages& pages_;
-  std::vector<std::unique_ptr<FontCache>> fonts_;
+  FontTable& fonts_;
   std::vector<quint32> glyphs_;
   std::vector<QPointF> positions_;
 };
@@ -502,6 +507,18 @@ double Renderer::shaped(const FontCache& F, QPointF At, std::string_view Text) {
   return line.naturalTextWidth();
 }
 
+// The pen of an outline or line, in the colour its mode gives on this
+// output; false when it draws nothing.
+bool Renderer::pen(int Index, QPen& Pen, double& Width) {
+  const TQRPenStyle& ps = pages_.Pens(Index);
+  Pen = qPen(ps);
+  Width = ps.Width;
+  QColor colour = Pen.color();
+  if (Pen.style() == Qt::NoPen || !out_.penMode(ps.Mode, colour)) return false;
+  Pen.setColor(colour);
+  return true;
+}
+
 void Renderer::shape(const TQRItem& It) {
   const QRectF r(It.X, It.Y, It.Width, It.Height);
   out_.save();
@@ -509,29 +526,22 @@ void Renderer::shape(const TQRItem& It) {
     const QBrush brush = qBrush(pages_.Brushes(It.Shape.Brush));
     if (brush.style() != Qt::NoBrush) out_.fillShape(It.Kind, r, brush);
   }
-  if (It.Shape.Pen >= 0) {
-    const TQRPenStyle& ps = pages_.Pens(It.Shape.Pen);
-    QPen pen = qPen(ps);
-    QColor colour = pen.color();
-    if (pen.style() != Qt::NoPen && out_.penMode(ps.Mode, colour)) {
-      pen.setColor(colour);
-      // The outline lies inside the box.
-      const double half = ps.Width / 2.0;
-      out_.strokeShape(It.Kind, r.adjusted(half, half, -half, -half), pen);
-    }
+  QPen p;
+  double width = 0;
+  if (It.Shape.Pen >= 0 && pen(It.Shape.Pen, p, width)) {
+    // The outline lies inside the box.
+    const double half = width / 2.0;
+    out_.strokeShape(It.Kind, r.adjusted(half, half, -half, -half), p);
   }
   out_.restore();
 }
 
 void Renderer::line(const TQRItem& It) {
-  const TQRPenStyle& ps = pages_.Pens(It.Line.Pen);
   out_.save();
-  QPen pen = qPen(ps);
-  QColor colour = pen.color();
-  if (pen.style() != Qt::NoPen && out_.penMode(ps.Mode, colour)) {
-    pen.setColor(colour);
-    out_.line(QLineF(It.X, It.Y, It.X + It.Width, It.Y + It.Height), pen);
-  }
+  QPen p;
+  double width = 0;
+  if (pen(It.Line.Pen, p, width))
+    out_.line(QLineF(It.X, It.Y, It.X + It.Width, It.Y + It.Height), p);
   out_.restore();
 }
 
@@ -557,22 +567,31 @@ void Renderer::sheet(int Sheet, double PixelsPerInch) {
 
 void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double PixelsPerInch) {
   PainterOutput out(Painter);
-  Renderer(out, Pages).page(Index, 0, 0, PixelsPerInch);
+  FontTable fonts;
+  Renderer(out, Pages, fonts).page(Index, 0, 0, PixelsPerInch);
 }
 
 void RenderSheet(QPainter* Painter, const TQRPages& Pages, int Sheet, double PixelsPerInch) {
   PainterOutput out(Painter);
-  Renderer(out, Pages).sheet(Sheet, PixelsPerInch);
+  FontTable fonts;
+  Renderer(out, Pages, fonts).sheet(Sheet, PixelsPerInch);
 }
 
 void RenderPage(TCanvas* Canvas, const TQRPages& Pages, int Index, int X, int Y) {
   TCanvasPaint p(Canvas);
   if (!p) return;
   PainterOutput out(p.get());
-  Renderer(out, Pages).page(Index, X, Y, Canvas->PixelsPerInch());
+  FontTable fonts;
+  Renderer(out, Pages, fonts).page(Index, X, Y, Canvas->PixelsPerInch());
 }
 
-void RenderSheet(TPdfDocument* Document, const TQRPages& Pages, int Sheet) {
-  PdfOutput out(Document);
-  Renderer(out, Pages).sheet(Sheet, 72);
+void RenderSheets(TPdfDocument* Document, const TQRPages& Pages,
+                  const std::function<void()>& NewPage) {
+  FontTable fonts;
+  for (int sheet = 0; sheet < Pages.SheetCount(); ++sheet) {
+    if (sheet > 0) NewPage();
+    // A page starts with a context of its own, so the output is new too.
+    PdfOutput out(Document);
+    Renderer(out, Pages, fonts).sheet(sheet, 72);
+  }
 }

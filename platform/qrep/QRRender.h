@@ -5,6 +5,8 @@
 // Texts are drawn with the fonts they were measured with at the reference
 // resolution, scaled, so they break and land where the page builder put them.
 
+#include <functional>
+
 #include "platform/graphics/Canvas.h"
 #include "platform/qrep/QRPages.h"
 
@@ -18,5 +20,7 @@ void RenderPage(QPainter* Painter, const TQRPages& Pages, int Index, double Pixe
 void RenderSheet(QPainter* Painter, const TQRPages& Pages, int Sheet, double PixelsPerInch);
 // The same on a canvas, with the page's corner at (X, Y) and the canvas's resolution.
 void RenderPage(TCanvas* Canvas, const TQRPages& Pages, int Index, int X, int Y);
-// Draws a sheet on the document's current page, in points.
-void RenderSheet(TPdfDocument* Document, const TQRPages& Pages, int Sheet);
+// Draws every sheet into the document, one a page, in points; NewPage starts
+// each page after the first. What is learnt of each font serves every sheet.
+void RenderSheets(TPdfDocument* Document, const TQRPages& Pages,
+                  const std::function<void()>& NewPage);

@@ -47,10 +47,7 @@ class PdfOutputTest : public PrinterTest {
   // Writes every sheet into File; false when the document says it failed.
   bool Write(int Fd) {
     TPdfDocument doc(Fd, 595, 842, "Sales report");
-    for (int s = 0; s < pages_.SheetCount(); ++s) {
-      if (s > 0) doc.NewPage();
-      RenderSheet(&doc, pages_, s);
-    }
+    RenderSheets(&doc, pages_, [&doc] { doc.NewPage(); });
     return doc.Finish();
   }
   bool Write() {
